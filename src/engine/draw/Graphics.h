@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/Bitmap.h"
+
+#include <memory>
+
+namespace zelmo {
+
+class Camera;
+class Device;
+
+/// Draws frames: each camera's view, then the screen overlays. An OpenGL ES 3 context must be current for as
+/// long as it lives. Nothing else in this folder needs one.
+class Graphics {
+public:
+    Graphics();
+    ~Graphics();
+
+    /// Draws into the window, with the picture's bottom left at `corner` (pixels) and black around it.
+    void DrawFrame(Vec2 corner);
+    /// Draws a frame of the screen's size away from the window and returns it.
+    Bitmap Capture();
+
+    /// Waits until the frames drawn so far are complete.
+    void Finish();
+    /// The memory that rasterised sprites and texts hold.
+    size_t TextureBytes() const;
+
+private:
+    void DrawScene();
+    void DrawView(Camera& camera);
+    void DrawOverlays();
+
+    std::unique_ptr<Device> device;
+};
+
+} // namespace zelmo

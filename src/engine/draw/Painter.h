@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/draw/Affine.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/Sprite.h"
+
+#include <optional>
+#include <span>
+
+namespace zelmo {
+
+class Artwork;
+class Device;
+class TextLayout;
+struct Patch;
+struct RenderTarget;
+struct Vertex;
+
+/// Where a partly filled sprite starts. The radial ones sweep around the centre from the top.
+enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
+
+/// A rim around the letters of a text.
+struct TextOutline {
+    float width = 0; ///< in the text's units; 0 for none
+    Color color{0, 0, 0, 1};
+};
+
+/// What a `Renderer` draws with. Later calls cover earlier ones. Coordinates are the renderer's own, y up.
+/// Whatever lies outside the clip rectangle costs next to nothing.
+class Painter {
+    struct State {
+        Affine transform;
+        Rect clip;
+        Color tint{1, 1, 1, 1};
+        bool additive = false;
+    };
+
+public:
+    /// Puts back the transform, tint, blending and clip when it goes out of scope.
+    class Scope {
+    public:
+        explicit Scope(Painter& painter) : painter(painter), saved(painter.state) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { painter.state = saved; }
+
+    private:
+        Painter& painter;
+        State saved;
+    };
+
+    /// Paints on the device's current surface, at first in its pixels from the bottom left.
+    Painter(Device& device, Vec2 surfaceSize);
+
+    /// Moves into a child's coordinates.
+    void Transform(const Affine& childToCurrent) { state.transform = state.transform * childToCurrent; }
+    /// Multiplies all colours from here on.
+    void Tint(Color color);
+    /// Adds light from here on instead of covering.
+    void SetAdditive(bool additive) { state.additive = additive; }
+    /// Narrows the clip to the upright box around `rect`.
+    void ClipTo(const Rect& rect);
+    /// Whether any of `rect` could show.
+    bool IsVisible(const Rect& rect) const;
+
+    void FillRect(const Rect& rect, Color color);
+    /// A radius of half the shorter side or more gives a pill or a disc.
+    void FillRounded(const Rect& rect, float radius, Color color);
+    /// The line lies inside `rect`.
+    void StrokeRounded(const Rect& rect, float radius, float lineWidth, Color color);
+    /// A rounded rectangle that fades out from `blur` inside its edge to `blur` outside it.
+    void DrawShadow(const Rect& rect, float radius, float blur, Color color);
+
+    /// Stretches the sprite over `rect`.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = {1, 1, 1, 1});
+    /// Stretches only what lies between the sprite's borders. One pixel of a border is `pixelSize` units.
+    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = {1, 1, 1, 1}, float pixelSize = 1);
+    /// Shows `amount` (0 to 1) of the sprite.
+    void DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, float amount,
+                    Color color = {1, 1, 1, 1});
+
+    /// Aligns the text in `box` as its style says. It is not clipped to the box.
+    void DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline = {});
+
+    /// With an empty sprite the triangles are plainly coloured.
+    void DrawMesh(const Mesh& mesh, const Sprite& sprite, Color color = {1, 1, 1, 1});
+    /// Shows what a camera has drawn into `target` earlier in this frame.
+    void DrawMesh(const Mesh& mesh, const RenderTarget& target, const std::optional<Threshold>& threshold,
+                  Color color);
+
+private:
+    Device& device;
+    State state;
+};
+
+} // namespace zelmo

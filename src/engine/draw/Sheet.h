@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelmo {
+
+/// A flip-book of sprites. It has at least one frame.
+struct Clip {
+    std::string name;
+    std::vector<Sprite> frames;
+    float fps = 12;
+    bool loop = false;
+
+    /// Seconds for one pass.
+    float Duration() const { return static_cast<float>(frames.size()) / fps; }
+    /// The frame shown `time` seconds into a pass; the last one from then on.
+    const Sprite& FrameAt(float time) const;
+};
+
+/// The sprites and clips of one SVG file (see docs/content.md). Loading only indexes the file: a sprite is
+/// rasterised when it is first drawn.
+class Sheet {
+public:
+    /// The sheet "area/name", kept for the life of the process. A missing or broken one is logged once and
+    /// is empty. Any thread may call this, which is how a background scene load gets its sheets ready.
+    static const Sheet& Load(std::string_view name);
+    /// A sheet from SVG text. A broken one is logged and is empty.
+    static Sheet Parse(std::string name, std::string_view svg);
+
+    const std::string& Name() const { return name; }
+
+    bool Has(std::string_view sprite) const { return sprites.contains(sprite); }
+    /// A missing sprite is logged once and comes back empty.
+    Sprite Find(std::string_view sprite) const;
+    /// In the order of the file.
+    const std::vector<std::string>& SpriteNames() const { return spriteNames; }
+
+    bool HasClip(std::string_view clip) const;
+    /// A missing clip is logged once and comes back null.
+    const Clip* FindClip(std::string_view clip) const;
+    /// In the order of the file.
+    const std::vector<Clip>& Clips() const { return clips; }
+
+private:
+    friend class SheetReader;
+
+    explicit Sheet(std::string name) : name(std::move(name)) {}
+
+    static Sheet Read(const std::string& name);
+    void ReportMissing(std::string_view kind, std::string_view missing) const;
+
+    std::string name;
+    std::map<std::string, Sprite, std::less<>> sprites;
+    std::vector<std::string> spriteNames;
+    std::vector<Clip> clips;
+};
+
+} // namespace zelmo
