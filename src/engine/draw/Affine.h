@@ -29,6 +29,11 @@ struct Affine {
     /// Whether upright rectangles stay upright.
     bool IsUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
 
+    /// Whether everything is squashed into a line or a point, so that there is no inverse.
+    bool IsFlat() const { return Determinant() == 0; }
+    Affine Inverse() const;
+    float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+
     /// Applies `inner` first.
     Affine operator*(const Affine& inner) const
     {

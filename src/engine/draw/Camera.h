@@ -51,8 +51,6 @@ private:
     void OnDisable() override;
 
     Affine PixelsToWorld() const;
-    float PixelsPerUnit() const;
-    float Angle() const;
 
     Roster<Camera> roster;
 };

@@ -5,14 +5,15 @@
 #include "engine/draw/Sprite.h"
 
 #include <optional>
-#include <span>
 
 namespace zelmo {
 
-class Artwork;
 class Device;
 class TextLayout;
-struct Patch;
+class TextLine;
+struct AtlasImage;
+struct Material;
+struct RoundedShape;
 struct RenderTarget;
 struct Vertex;
 
@@ -89,6 +90,16 @@ public:
                   Color color);
 
 private:
+    const AtlasImage& ImageOf(const Sprite& sprite, float unitsPerPixel);
+    void DrawRounded(const Rect& rect, RoundedShape shape, Color color);
+    void DrawTextLine(const TextLine& line, Vec2 origin, float outlineWidth, Color color);
+    void DrawPatches(const AtlasImage& image, const Rect& outer, const Rect& inner, const Rect& innerPart,
+                     Color color, bool withMiddle);
+    void DrawPart(const AtlasImage& image, Rect rect, Rect part, Color color);
+    void DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque);
+    void DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color);
+    Vertex VertexAt(Vec2 point, Vec2 uv, Color color) const;
+
     Device& device;
     State state;
 };

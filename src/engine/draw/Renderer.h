@@ -9,14 +9,11 @@ namespace zelmo {
 
 class Painter;
 
-/// From the back to the front.
-enum class SortingLayer { Background, Default, Foreground, UI };
-
 /// A component that shows something. Cameras draw renderers by sorting layer, then by order, then from far
 /// (large z) to near, then as they were built.
 class Renderer : public Component {
 public:
-    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingLayer = 0; ///< higher is in front; each game names its own
     int order = 0;
     Color color{1, 1, 1, 1}; ///< multiplies whatever is drawn
     bool additive = false;   ///< adds light instead of covering
