@@ -1,0 +1,1 @@
+"""Signals, instruments, scores and mastering: all that the sounds are made with."""
