@@ -1,0 +1,1 @@
+"""The drawings of Tepanyo, the restaurant game."""

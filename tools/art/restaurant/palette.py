@@ -1,0 +1,12 @@
+"""The colours of the restaurant."""
+
+DARK = "#3a2318"
+WOOD = "#b9773f"
+PALE_WOOD = "#e2ac6c"
+CREAM = "#fff1d6"
+RED = "#d9482f"
+GOLD = "#ffc53d"
+INDIGO = "#2c3a5e"
+STEEL = "#b9c2c9"
+IRON = "#3d3f47"
+SHADOW = "#1c0e08"
