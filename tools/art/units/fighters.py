@@ -3,13 +3,15 @@
 from shapes import circle, ellipse, group, lighten, mix, path, place, rect, shade, stroke
 
 from .faces import fiery_face
-from .parts import (ASH, COAL, GOLD, INK, IRON, ball, fire_colours, flame, inked, limb, outline, splash, steam)
+from .parts import (ASH, COAL, GOLD, INK, IRON, ball, fire_colours, flame, inked, limb, outline, splash,
+                    steam)
 from .rig import Pose, UnitSheet, keyed, loop, posed, shadow, wave, with_effect
 
 LOOPING = ("idle", "walk")
 MOTIONS = {
     "idle": loop(6, lambda t: Pose(time=t, squash=0.03 * wave(t), arm=8 * wave(t))),
-    "walk": loop(8, lambda t: Pose(time=t, lift=2 + 2 * wave(t, 2, 0.25), lean=5, squash=-0.03 * wave(t, 2, 0.25),
+    "walk": loop(8, lambda t: Pose(time=t, lift=2 + 2 * wave(t, 2, 0.25), lean=5,
+                                   squash=-0.03 * wave(t, 2, 0.25),
                                    stride=wave(t), step=wave(t, 1, 0.25), arm=-24 * wave(t))),
     "spawn": keyed(size=[0.2, 0.45, 0.8, 1, 1, 1], lift=[0, 6, 12, 7, 0, 0],
                    squash=[0.2, -0.15, -0.12, -0.04, 0.16, 0.04], arm=[0, 60, 120, 120, 40, 10], mood="roar"),
@@ -162,7 +164,8 @@ def _save_fire_dude_layers():
         ending = [""] if clip == "dying" else []
         flames = [posed(p, place(flame(62, 76 * (1 - p.spent * 0.6), p.time, fire_colours(p.spent)), y=-40))
                   for p in poses]
-        smoke = [posed(p, place(steam(p.time % 1, 60, 62, ASH[0]), flame(40, 44, p.time), y=-50)) for p in poses]
+        smoke = [posed(p, place(steam(p.time % 1, 60, 62, ASH[0]), flame(40, 44, p.time), y=-50))
+                 for p in poses]
         fire.clip(clip, flames + ending, clip in LOOPING)
         fire.clip(f"smoke_{clip}", smoke + ending, clip in LOOPING)
     fire.save()

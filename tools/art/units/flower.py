@@ -3,8 +3,8 @@
 from shapes import ellipse, lighten, mix, place, shade
 
 from .faces import friendly_face
-from .parts import (ASH, DRY, LEAF, LEAF_INK, YOUNG_LEAF, around, ball, drop, inked, leaf, limb, mound, outline,
-                    sparkles, steam)
+from .parts import (ASH, DRY, LEAF, LEAF_INK, YOUNG_LEAF, around, ball, drop, inked, leaf, limb, mound,
+                    outline, sparkles, steam)
 from .rig import Pose, UnitSheet, keyed, loop, posed, shadow, wave, with_effect
 
 PETAL = "#f48fd0"
@@ -19,7 +19,8 @@ RUN = loop(6, lambda t: Pose(time=t, lean=10, lift=3 + 3 * wave(t, 2, 0.25), str
                              step=wave(t, 1, 0.25), arm=25 + 25 * wave(t), mood="keen"))
 DANCE = loop(10, lambda t: Pose(time=t, lean=13 * wave(t), lift=4 + 4 * wave(t, 2, 0.25), step=wave(t),
                                 squash=-0.05 * wave(t, 2, 0.25), arm=25 + 35 * wave(t, 2), mood="laugh"))
-PANIC = loop(6, lambda t: Pose(time=t, lean=9 * wave(t), arm=35 + 25 * wave(t, 2, 0.25), spent=0.2, mood="shock"))
+PANIC = loop(6, lambda t: Pose(time=t, lean=9 * wave(t), arm=35 + 25 * wave(t, 2, 0.25), spent=0.2,
+                               mood="shock"))
 WILT = keyed(lean=[-5, 4, 12, 22, 32, 40, 44, 45], squash=[-0.05, 0, 0.03, 0.06, 0.1, 0.14, 0.17, 0.18],
              spent=[0.3, 0.45, 0.6, 0.75, 0.9, 1, 1, 1], arm=[40, 20, 0, -20, -35, -45, -50, -50],
              size=[1, 1, 0.97, 0.94, 0.9, 0.85, 0.8, 0.75], mood=["shock"] * 2 + ["out"] * 6)

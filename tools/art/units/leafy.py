@@ -23,8 +23,9 @@ WILT = keyed(lean=[3, 8, 13, 16], squash=[0.04, 0.1, 0.16, 0.2], spent=[0.3, 0.6
 
 def _spout(angle, length, colour):
     horn = outline("M-5 0Q-4 {} -11 {}H11Q4 {} 5 0Z", -length * 0.7, -length, -length * 0.7)
-    mouth = ellipse(0, -length, 12, 5, lighten(colour, 0.4), **inked(LEAF_INK)) + ellipse(0, -length, 7, 2.4, WATER)
-    return place(path(horn, colour, **inked(LEAF_INK)), mouth, angle=angle)
+    mouth = ellipse(0, -length, 12, 5, lighten(colour, 0.4), **inked(LEAF_INK))
+    water = ellipse(0, -length, 7, 2.4, WATER)
+    return place(path(horn, colour, **inked(LEAF_INK)), mouth, water, angle=angle)
 
 
 def _leafy(stage, pose):
@@ -56,6 +57,7 @@ def save_sheets():
         sheet.set_box(110 + 20 * stage, 92 + 29 * stage, below=12)
         sheet.clip(f"{stage} idle", [_leafy(stage, pose) for pose in IDLE], loops=True, fps=8)
         growing = [_leafy(stage, pose) for pose in GROW]
-        sheet.clip(f"{stage} grow", with_effect(growing, lambda p: sparkles(p, 36 + 10 * stage, -30 - 14 * stage)))
+        sparkling = with_effect(growing, lambda p: sparkles(p, 36 + 10 * stage, -30 - 14 * stage))
+        sheet.clip(f"{stage} grow", sparkling)
         sheet.clip(f"{stage} wilted", [_leafy(stage, pose) for pose in WILT], fps=8)
     sheet.save()

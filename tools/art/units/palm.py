@@ -9,6 +9,7 @@ from .rig import Pose, UnitSheet, keyed, loop, posed, shadow, wave
 STAGES = range(1, 5)
 BARK = "#c58b4e"
 BARK_INK = "#4d2c17"
+COCONUTS = {3: ((-9, 6), (9, 7)), 4: ((-9, 6), (9, 7), (0, 13))}
 
 BREATHE = loop(10, lambda t: Pose(time=t, squash=0.025 * wave(t), mood="blink" if t > 0.85 else "plain"))
 DAZED = loop(6, lambda t: Pose(time=t, squash=0.08, spent=0.7, mood="out"))
@@ -46,25 +47,28 @@ def _frond(length, angle, colour):
     """Arches away from the crown; `angle` is degrees from straight up, to either side."""
     blade = "M0 0C14 -34 62 -46 100 -4L84 -10L82 0L68 -12L62 -1L50 -13L42 -2L32 -11L22 0Z"
     side = 1 if angle >= 0 else -1
-    shape = path(blade, colour, **inked(LEAF_INK, 200 / length)) + stroke("M4 -4Q46 -42 92 -10", lighten(colour), 3)
-    return place(place(shape, angle=abs(angle) - 80), scale=(side * length / 100, length / 100))
+    shape = path(blade, colour, **inked(LEAF_INK, 200 / length))
+    rib = stroke("M4 -4Q46 -42 92 -10", lighten(colour), 3)
+    return place(place(shape, rib, angle=abs(angle) - 80), scale=(side * length / 100, length / 100))
 
 
 def _tree(stage, pose):
     green, bark = mix(LEAF, DRY, pose.spent), mix(BARK, "#8b8478", pose.spent)
     rings = (1, 4, 7, 10)[stage - 1]
-    ring = path("M-9 2L-13 -19Q0 -24 13 -19L9 2Z", bark, **inked(BARK_INK)) + stroke("M6 -4L8 -16", lighten(bark), 3)
+    ring = path("M-9 2L-13 -19Q0 -24 13 -19L9 2Z", bark, **inked(BARK_INK))
+    shine = stroke("M6 -4L8 -16", lighten(bark), 3)
 
     def bend(index):
         return -0.16 * index * index
 
-    trunk = [place(ring, x=bend(index), y=-34 - 18 * index, angle=-index, scale=(0.8 + 0.11 * stage - 0.025 * index, 1))
+    trunk = [place(ring, shine, x=bend(index), y=-34 - 18 * index, angle=-index,
+                   scale=(0.8 + 0.11 * stage - 0.025 * index, 1))
              for index in reversed(range(rings))]
     length = 28 + 17 * stage
     spread = (25, 70) if stage == 1 else (18, 55, 98)
     fronds = (_frond(length, side * (angle - pose.arm), shade(green, 0.18) if rank % 2 else green)
               for rank, angle in enumerate(spread) for side in (-1, 1))
-    nuts = (ball(x, y, 8, 8, "#7d4a26", BARK_INK) for x, y in ((-9, 6), (9, 7), (0, 13))[: max(0, 2 * stage - 4)])
+    nuts = (ball(x, y, 8, 8, "#7d4a26", BARK_INK) for x, y in COCONUTS.get(stage, ()))
     return posed(pose, *trunk, place(*fronds, *nuts, x=bend(rings), y=-36 - 18 * rings))
 
 
@@ -76,7 +80,8 @@ def _save_roots():
         dazed = [_stump(stage, pose) + _dizziness(stage, pose.time) for pose in DAZED]
         sheet.clip(f"FrontSprite_Stage{stage}", [_stump(stage, pose) for pose in BREATHE], loops=True, fps=6)
         sheet.clip(f"FrontSprite_Wilted{stage}", dazed, loops=True, fps=8)
-        sheet.clip(f"MidSprite_Stage{stage}", [mound(70 + 9 * stage) + _roots(stage, 36 + 5 * stage, shade(BARK))])
+        earth = mound(70 + 9 * stage) + _roots(stage, 36 + 5 * stage, shade(BARK))
+        sheet.clip(f"MidSprite_Stage{stage}", [earth])
         sheet.clip(f"BackSprite_Stage{stage}", [shadow(44 + 5 * stage) + "".join(grass)])
     sheet.save()
 

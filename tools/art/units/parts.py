@@ -60,10 +60,10 @@ def flame(width, height, time, colours=FIRE, edge=INK):
     rim, body, heart = colours
     return (
         path(flame_outline(width, height, time), rim, **(inked(edge) if edge else {}))
-        + place(path(flame_outline(width * 0.84, height * 0.82, time), body), x=width * 0.03, y=-height * 0.03)
-        + place(
-            path(flame_outline(width * 0.58, height * 0.55, time + 0.3), heart), x=width * 0.07, y=-height * 0.06
-        )
+        + place(path(flame_outline(width * 0.84, height * 0.82, time), body), x=width * 0.03,
+                y=-height * 0.03)
+        + place(path(flame_outline(width * 0.58, height * 0.55, time + 0.3), heart), x=width * 0.07,
+                y=-height * 0.06)
     )
 
 
@@ -72,7 +72,8 @@ def ball(x, y, radius_x, radius_y, colour, ink=INK):
     return (
         ellipse(x, y, radius_x, radius_y, shade(colour, 0.2), **inked(ink))
         + ellipse(x + radius_x * 0.06, y - radius_y * 0.08, radius_x * 0.87, radius_y * 0.85, colour)
-        + ellipse(x + radius_x * 0.3, y - radius_y * 0.62, radius_x * 0.28, radius_y * 0.14, lighten(colour, 0.35))
+        + ellipse(x + radius_x * 0.3, y - radius_y * 0.62, radius_x * 0.28, radius_y * 0.14,
+                  lighten(colour, 0.35))
     )
 
 
@@ -103,7 +104,8 @@ def drop(x, y, radius, angle=0, colour=WATER):
 
 
 def star(x, y, radius, colour=GOLD):
-    shape = path("M0 -10Q2 -2 10 0Q2 2 0 10Q-2 2 -10 0Q-2 -2 0 -10Z", colour, **inked(shade(colour, 0.4), 1.2))
+    shape = path("M0 -10Q2 -2 10 0Q2 2 0 10Q-2 2 -10 0Q-2 -2 0 -10Z", colour,
+                 **inked(shade(colour, 0.4), 1.2))
     return place(shape, x=x, y=y, scale=radius / 10)
 
 

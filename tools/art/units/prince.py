@@ -17,8 +17,8 @@ CHUCKLE = keyed(lean=[-4, -7, -5], squash=[0.06, -0.04, 0.02], arm=[30, 55, 45],
 GROW = keyed(squash=[0.2, -0.1, -0.08, 0.06], size=[0.88, 1, 1.02, 1], arm=[0, 70, 80, 30], mood="roar")
 FLINCH = keyed(lean=[-9, -12, -4], squash=[0.14, 0.02, -0.03], spent=[0.35, 0.25, 0.1], arm=[50, 60, 20],
                mood="hurt")
-COLLAPSE = keyed(squash=[-0.06, 0.05, 0.2, 0.35, 0.5], size=[1, 0.96, 0.85, 0.7, 0.52], arm=[80, 70, 30, 0, 0],
-                 spent=[0.2, 0.5, 0.8, 1, 1], mood=["shock"] * 2 + ["out"] * 3)
+COLLAPSE = keyed(squash=[-0.06, 0.05, 0.2, 0.35, 0.5], size=[1, 0.96, 0.85, 0.7, 0.52],
+                 arm=[80, 70, 30, 0, 0], spent=[0.2, 0.5, 0.8, 1, 1], mood=["shock"] * 2 + ["out"] * 3)
 RISE = keyed(size=[0.1, 0.25, 0.45, 0.7, 0.95, 1, 1, 1], squash=[0.3, 0.1, -0.1, -0.15, -0.1, 0.12, -0.04, 0],
              mood=["pout"] * 4 + ["laugh"] * 4)
 SWELL = keyed(squash=[0.1, -0.06, 0.14, -0.08], size=[1, 1.03, 1.06, 1.08], arm=80, mood="laugh")
@@ -36,7 +36,8 @@ def _cape(pose):
     flare = 6 * wave(pose.time)
     cloth = path(f"M-50 -104Q{-92 - flare:.1f} -60 {-98 - flare:.1f} -4Q0 8 84 -4Q80 -60 50 -104Z",
                  mix(CAPE, ASH[0], pose.spent), **inked(width=2.5))
-    collar = path("M-44 -84L-84 -142Q-50 -136 0 -110Q50 -136 84 -142L44 -84Z", shade(CAPE), **inked(width=2.5))
+    collar = path("M-44 -84L-84 -142Q-50 -136 0 -110Q50 -136 84 -142L44 -84Z", shade(CAPE),
+                  **inked(width=2.5))
     return collar + cloth
 
 
@@ -85,7 +86,8 @@ def _add_stage(sheet, stage):
     sheet.clip(f"{stage} idle", frames(IDLE), loops=True)
     sheet.clip(f"{stage} idlebreak", frames(CHUCKLE) * 4)
     sheet.clip(f"{stage} grow", frames(GROW), fps=8)
-    sheet.clip(f"{stage} hitreact", with_effect(frames(FLINCH), lambda progress: splash(progress, 110)), fps=7)
+    sheet.clip(f"{stage} hitreact", with_effect(frames(FLINCH), lambda progress: splash(progress, 110)),
+               fps=7)
     dying = with_effect(frames(COLLAPSE) + [_remains()] * 3, lambda progress: steam(progress, 170, 190), 1)
     sheet.clip(f"{stage} dying", dying + [_remains()], fps=8)
 

@@ -13,11 +13,13 @@ MOTIONS = {
     "fly": loop(8, lambda t: Pose(time=t, lift=4 * wave(t), lean=4, arm=38 * wave(t, 2, 0.1),
                                   squash=0.03 * wave(t))),
     "dive": loop(4, lambda t: Pose(time=t, lean=38, arm=-30 + 8 * wave(t), squash=0.1, mood="roar")),
-    "spit": keyed(size=[1, 1.08, 1.16, 0.9, 0.94, 1], lean=[0, -8, -12, 10, 5, 0], arm=[0, 30, -30, 30, -30, 0],
+    "spit": keyed(size=[1, 1.08, 1.16, 0.9, 0.94, 1], lean=[0, -8, -12, 10, 5, 0],
+                  arm=[0, 30, -30, 30, -30, 0],
                   mood=["pout"] * 3 + ["roar"] * 2 + ["plain"]),
     "hit heavy": keyed(lean=[-20, -32, -18, 8, 0], squash=[0.18, -0.1, 0.06, 0, 0], arm=[40, -40, 40, -20, 0],
                        spent=[0.4, 0.3, 0.2, 0.1, 0], mood="hurt"),
-    "dying": keyed(size=[1.15, 0.9, 0.7, 0.5, 0.3], lean=[0, -50, -120, -200, -280], lift=[0, 3, -3, -12, -26],
+    "dying": keyed(size=[1.15, 0.9, 0.7, 0.5, 0.3], lean=[0, -50, -120, -200, -280],
+                   lift=[0, 3, -3, -12, -26],
                    spent=[0.3, 0.6, 0.9, 1, 1], mood=["shock"] + ["out"] * 4),
 }
 

@@ -41,7 +41,8 @@ def keyed(**tracks):
     count = max(len(values) for values in tracks.values() if isinstance(values, list))
 
     def values_at(index):
-        return {name: values[index] if isinstance(values, list) else values for name, values in tracks.items()}
+        return {name: values[index] if isinstance(values, list) else values
+                for name, values in tracks.items()}
 
     return [Pose(**{"time": index / 6, **values_at(index)}) for index in range(count)]
 
