@@ -2,8 +2,6 @@
 
 #include "engine/scene/Math.h"
 
-#include <glm/fwd.hpp>
-
 namespace zelmo {
 
 /// A 2D transform, given by where it takes the two axes and the origin.
@@ -17,7 +15,7 @@ struct Affine {
     /// Counter-clockwise.
     static Affine Rotation(float degrees);
     /// What a 3D transform looks like when seen along z.
-    static Affine Flatten(const glm::mat4& matrix);
+    static Affine Flatten(const Mat4& matrix);
 
     Vec2 Apply(Vec2 point) const { return origin + ApplyToDirection(point); }
     Vec2 ApplyToDirection(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }

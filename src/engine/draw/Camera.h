@@ -20,10 +20,10 @@ public:
     uint32_t layerMask = ~0u;   ///< bit n shows the objects of layer n
     int order = 0;              ///< cameras draw from the lowest order up, those with a target first
     /// Without one, the camera draws over the picture so far.
-    std::optional<Color> clearColor = Color{0, 0, 0, 1};
+    std::optional<Color> clearColor = Black;
     /// Drawn into in place of the screen. It starts each frame transparent; `clearColor` does not apply.
     std::shared_ptr<RenderTarget> target;
-    /// Raised in each frame that is drawn, before this camera draws.
+    /// Raised in each frame that is drawn, before anything is drawn.
     Event<> OnBeforeRender;
 
     /// The first of the enabled cameras that draw to the screen, or null.

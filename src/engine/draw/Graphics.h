@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/draw/Bitmap.h"
+#include "engine/scene/Module.h"
 
 #include <memory>
 
 namespace zelmo {
 
 class Camera;
-class Device;
+class Gpu;
 
 /// Draws frames: each camera's view, then the screen overlays. An OpenGL ES 3 context must be current for as
 /// long as it lives. Nothing else in this folder needs one.
-class Graphics {
+class Graphics : public Module<Graphics> {
 public:
     Graphics();
     ~Graphics();
@@ -27,11 +28,11 @@ public:
     size_t TextureBytes() const;
 
 private:
-    void DrawScene();
-    void DrawView(Camera& camera);
+    void DrawScene(unsigned framebuffer, Vec2 corner);
+    void DrawView(const Camera& camera);
     void DrawOverlays();
 
-    std::unique_ptr<Device> device;
+    std::unique_ptr<Gpu> gpu;
 };
 
 } // namespace zelmo

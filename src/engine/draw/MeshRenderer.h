@@ -21,9 +21,6 @@ public:
 
     Rect LocalBounds() const override { return mesh.Bounds(); }
     void Draw(Painter& painter) override;
-
-private:
-    Color Tint() const override;
 };
 
 } // namespace zelmo

@@ -4,18 +4,19 @@
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Sprite.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace zelmo {
 
-class Device;
+class Gpu;
 class TextLayout;
 class TextLine;
 struct AtlasImage;
 struct Material;
 struct RoundedShape;
 struct RenderTarget;
-struct Vertex;
 
 /// Where a partly filled sprite starts. The radial ones sweep around the centre from the top.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
@@ -23,7 +24,7 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 /// A rim around the letters of a text.
 struct TextOutline {
     float width = 0; ///< in the text's units; 0 for none
-    Color color{0, 0, 0, 1};
+    Color color = Black;
 };
 
 /// What a `Renderer` draws with. Later calls cover earlier ones. Coordinates are the renderer's own, y up.
@@ -50,8 +51,8 @@ public:
         State saved;
     };
 
-    /// Paints on the device's current surface, at first in its pixels from the bottom left.
-    Painter(Device& device, Vec2 surfaceSize);
+    /// Paints on the current surface, at first in its pixels from the bottom left.
+    Painter(Gpu& gpu, Vec2 surfaceSize);
 
     /// Moves into a child's coordinates.
     void Transform(const Affine& childToCurrent) { state.transform = state.transform * childToCurrent; }
@@ -65,6 +66,8 @@ public:
     bool IsVisible(const Rect& rect) const;
 
     void FillRect(const Rect& rect, Color color);
+    /// A convex polygon with smooth edges.
+    void FillPolygon(const std::vector<Vec2>& corners, Color color);
     /// A radius of half the shorter side or more gives a pill or a disc.
     void FillRounded(const Rect& rect, float radius, Color color);
     /// The line lies inside `rect`.
@@ -73,34 +76,34 @@ public:
     void DrawShadow(const Rect& rect, float radius, float blur, Color color);
 
     /// Stretches the sprite over `rect`.
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = {1, 1, 1, 1});
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = White);
     /// Stretches only what lies between the sprite's borders. One pixel of a border is `pixelSize` units.
-    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = {1, 1, 1, 1}, float pixelSize = 1);
+    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = White, float pixelSize = 1);
     /// Shows `amount` (0 to 1) of the sprite.
-    void DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, float amount,
-                    Color color = {1, 1, 1, 1});
+    void DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, float amount, Color color = White);
 
     /// Aligns the text in `box` as its style says. It is not clipped to the box.
     void DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline = {});
 
     /// With an empty sprite the triangles are plainly coloured.
-    void DrawMesh(const Mesh& mesh, const Sprite& sprite, Color color = {1, 1, 1, 1});
+    void DrawMesh(const Mesh& mesh, const Sprite& sprite, Color color = White);
     /// Shows what a camera has drawn into `target` earlier in this frame.
-    void DrawMesh(const Mesh& mesh, const RenderTarget& target, const std::optional<Threshold>& threshold,
-                  Color color);
+    void DrawMesh(const Mesh& mesh, const RenderTarget& target, const std::optional<Threshold>& threshold);
 
 private:
     const AtlasImage& ImageOf(const Sprite& sprite, float unitsPerPixel);
     void DrawRounded(const Rect& rect, RoundedShape shape, Color color);
-    void DrawTextLine(const TextLine& line, Vec2 origin, float outlineWidth, Color color);
+    void DrawTextLine(const TextLine& line, float outlineWidth, Color color);
     void DrawPatches(const AtlasImage& image, const Rect& outer, const Rect& inner, const Rect& innerPart,
                      Color color, bool withMiddle);
-    void DrawPart(const AtlasImage& image, Rect rect, Rect part, Color color);
+    void DrawPart(const AtlasImage& image, const Rect& rect, const Rect& part, Color color);
+    void DrawImage(const AtlasImage& image, const Rect& rect, const Rect& part, Color color);
     void DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque);
     void DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color);
-    Vertex VertexAt(Vec2 point, Vec2 uv, Color color) const;
+    /// Tinted and premultiplied.
+    std::array<uint8_t, 4> Packed(Color color) const;
 
-    Device& device;
+    Gpu& gpu;
     State state;
 };
 

@@ -27,13 +27,13 @@ struct ParticleStyle {
     float spread = 360;   ///< the full angle of the fan around `direction`
     Vec2 gravity{0, 0};
     float drag = 0;     ///< how fast speed decays, per second
-    Between size{0.2f}; ///< width at birth
+    Between size{0.2F}; ///< width at birth
     float endScale = 1; ///< size at death, as a multiple of that at birth
     Between spin{0};    ///< per second; spinning particles are born at any angle
-    Color startColor{1, 1, 1, 1};
+    Color startColor = White;
     std::optional<Color> endColor{}; ///< reached at death
     float fadeIn = 0;                ///< the fraction of its life over which a particle appears
-    float fadeOut = 0.4f;            ///< the fraction of its life over which it vanishes
+    float fadeOut = 0.4F;            ///< the fraction of its life over which it vanishes
     bool worldSpace = true;          ///< particles stay behind when the object moves, and ignore its scale
     bool prewarm = false;            ///< playing starts as if it had been going on for a lifetime
     int maxParticles = 500;

@@ -15,9 +15,9 @@ class Renderer : public Component {
 public:
     int sortingLayer = 0; ///< higher is in front; each game names its own
     int order = 0;
-    Color color{1, 1, 1, 1}; ///< multiplies whatever is drawn
-    bool additive = false;   ///< adds light instead of covering
-    bool visible = true;     ///< hides what is shown without stopping the component
+    Color color = White;   ///< multiplies whatever is drawn
+    bool additive = false; ///< adds light instead of covering
+    bool visible = true;   ///< hides what is shown without stopping the component
     /// Drawn over the picture of all cameras, in screen pixels. The object's transform and layer are ignored.
     bool screenOverlay = false;
 

@@ -58,6 +58,7 @@ private:
     std::map<std::string, Sprite, std::less<>> sprites;
     std::vector<std::string> spriteNames;
     std::vector<Clip> clips;
+    bool isSound = false; ///< what a missing or broken sheet lacks is not reported on top of that
 };
 
 } // namespace zelmo

@@ -11,14 +11,14 @@ class TextRenderer final : public Renderer {
 public:
     std::string text;
     /// The two alignments also say which point of the text lies on the object.
-    TextStyle style{.size = 0.3f,
+    TextStyle style{.size = 0.3F,
                     .weight = FontWeight::Bold,
                     .align = TextAlign::Center,
                     .verticalAlign = VerticalAlign::Middle};
     TextOutline outline; ///< it fades with `color`, but keeps its own hue
 
     TextRenderer() = default;
-    TextRenderer(std::string text, float size, Color color = {1, 1, 1, 1});
+    TextRenderer(std::string text, float size, Color color = White);
 
     const TextLayout& Layout() const;
 

@@ -1,0 +1,125 @@
+#include "engine/draw/Graphics.h"
+
+#include "engine/draw/Camera.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/backend/Gpu.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneObject.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zelmo {
+namespace {
+
+constexpr unsigned WindowFramebuffer = 0;
+
+/// The visible renderers that pass a test, from the back to the front.
+template <class Test>
+std::vector<Renderer*> InDrawingOrder(const Test& isShown)
+{
+    struct Entry {
+        std::tuple<int, int, float> rank;
+        Renderer* renderer;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [number, renderer] : Roster<Renderer>::Members()) {
+        if (renderer->visible && renderer->color.a > 0 && isShown(*renderer)) {
+            const float nearness = renderer->screenOverlay ? 0 : -renderer->Object().Position().z;
+            entries.push_back({{renderer->sortingLayer, renderer->order, nearness}, renderer});
+        }
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::rank);
+
+    std::vector<Renderer*> renderers(entries.size());
+    std::ranges::transform(entries, renderers.begin(), &Entry::renderer);
+    return renderers;
+}
+
+void Paint(Renderer& renderer, Painter& painter, const Affine& transform)
+{
+    const Painter::Scope scope(painter);
+    painter.Transform(transform);
+    painter.Tint(renderer.Tint());
+    painter.SetAdditive(renderer.additive);
+    renderer.Draw(painter);
+}
+
+} // namespace
+
+Graphics::Graphics() : gpu(std::make_unique<Gpu>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::DrawFrame(Vec2 corner)
+{
+    gpu->atlas.BeginFrame(false);
+    DrawScene(WindowFramebuffer, corner);
+}
+
+Bitmap Graphics::Capture()
+{
+    const glm::ivec2 size(Screen::Size());
+    const Framebuffer picture(size.x, size.y);
+    gpu->atlas.BeginFrame(true);
+    DrawScene(picture.Name(), Vec2(0));
+    return picture.Read();
+}
+
+void Graphics::Finish()
+{
+    gpu->Finish();
+}
+
+size_t Graphics::TextureBytes() const
+{
+    return gpu->atlas.Bytes();
+}
+
+void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)
+{
+    const std::vector<Camera*> cameras = Camera::All();
+    for (Camera* camera : cameras)
+        camera->OnBeforeRender();
+
+    for (const Camera* camera : cameras) {
+        if (camera->target) {
+            gpu->BeginTarget(*camera->target);
+            DrawView(*camera);
+            gpu->EndTarget(*camera->target);
+        }
+    }
+
+    gpu->batcher.Begin(framebuffer, {corner, corner + Screen::Size()});
+    gpu->batcher.ClearAll(Black);
+    for (const Camera* camera : cameras) {
+        if (camera->target)
+            continue;
+        if (camera->clearColor)
+            gpu->batcher.Clear(*camera->clearColor);
+        DrawView(*camera);
+    }
+    DrawOverlays();
+    gpu->EndFrame();
+}
+
+void Graphics::DrawView(const Camera& camera)
+{
+    const auto isSeen = [&](const Renderer& renderer) {
+        return !renderer.screenOverlay && camera.Sees(renderer.Object().layer);
+    };
+    const Affine worldToPixels = camera.WorldToPixels();
+    Painter painter(*gpu, camera.PixelSize());
+    for (Renderer* renderer : InDrawingOrder(isSeen))
+        Paint(*renderer, painter, worldToPixels * renderer->LocalToWorld());
+}
+
+void Graphics::DrawOverlays()
+{
+    Painter painter(*gpu, Screen::Size());
+    for (Renderer* overlay : InDrawingOrder([](const Renderer& renderer) { return renderer.screenOverlay; }))
+        Paint(*overlay, painter, {});
+}
+
+} // namespace zelmo

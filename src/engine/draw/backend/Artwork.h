@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/draw/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace zelmo {
+
+/// A rasterised artwork.
+struct Raster {
+    Bitmap bitmap;
+    Rect covers; ///< the part of the artwork's plane that the bitmap shows, y up
+};
+
+/// Anything that can be rasterised at a scale of the atlas's choosing.
+class Artwork {
+public:
+    virtual ~Artwork() = default;
+
+    /// Artworks with the same key look the same. A key is never used for anything else afterwards.
+    virtual uint64_t Key() const = 0;
+    /// In its own pixels.
+    virtual Vec2 Size() const = 0;
+    /// `scale` is bitmap pixels to one of its own.
+    virtual Raster Rasterise(float scale) const = 0;
+    /// The scale beyond which it gets no sharper, or is not worth the memory.
+    virtual float LargestScale() const { return 6; }
+    /// Itself, if it may be rasterised on another thread.
+    virtual std::shared_ptr<const Artwork> ShareWithThread() const { return nullptr; }
+
+    /// Its lowest 16 bits are clear, for variants of one artwork, and so is its highest.
+    static uint64_t NewKey();
+};
+
+} // namespace zelmo

@@ -1,0 +1,157 @@
+#include "engine/draw/backend/Atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace zelmo {
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
+constexpr float LargestImageSide = 4000;
+constexpr size_t MemoryBudget = 160 << 20;
+constexpr size_t MaxJobs = 2;
+
+constexpr float SmallestScale = 1.0F / 16;
+constexpr float UnnoticedMagnification = 1.12F;
+constexpr float UnnoticedReduction = 2.05F;
+constexpr float SameScale = 1.001F;
+
+float Limited(const Artwork& artwork, float scale)
+{
+    const Vec2 size = artwork.Size();
+    return std::min(scale, LargestImageSide / std::max({size.x, size.y, 1.0F}));
+}
+
+/// Scales come in steps, so that a growing sprite is not rasterised in every frame: 1/4, 1/2, 1, 1.4, 2, 2.8.
+float NextStep(float scale)
+{
+    const float stepsPerDoubling = scale > 1 ? 2 : 1;
+    return std::exp2(std::ceil(std::log2(scale) * stepsPerDoubling) / stepsPerDoubling);
+}
+
+} // namespace
+
+void Atlas::BeginFrame(bool patientFrame)
+{
+    ++frame;
+    patient = patientFrame;
+    jobs.remove_if([this](Job& job) {
+        const bool ready = job.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready)
+            Store(job.key, job.scale, job.raster.get());
+        return ready;
+    });
+}
+
+void Atlas::EndFrame()
+{
+    const auto usefulness = [](const AtlasPage& page) {
+        return std::pair(page.lastFrame,
+                         static_cast<double>(page.bytesInUse) / static_cast<double>(page.Bytes()));
+    };
+    // A page that is at least this full of what is on the screen would only be made again at once.
+    constexpr double WellUsed = 0.2;
+
+    while (Bytes() > MemoryBudget) {
+        const auto page = std::ranges::min_element(pages, {}, usefulness);
+        if (usefulness(*page) >= std::pair(frame, WellUsed))
+            return;
+        Drop(page);
+    }
+}
+
+const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
+{
+    const float largest = Limited(artwork, artwork.LargestScale());
+    const float shown = std::min(std::max(SmallestScale, scale), largest);
+    const float least = shown / UnnoticedMagnification;
+    if (AtlasImage* image = Smallest(artwork.Key(), least, shown * UnnoticedReduction))
+        return Use(*image);
+
+    const float step = std::min(NextStep(least * SameScale), largest);
+    AtlasImage* standIn =
+        Smallest(artwork.Key(), shown / UnnoticedReduction, std::numeric_limits<float>::max());
+    if (auto shared = artwork.ShareWithThread(); shared && standIn && !patient) {
+        RasteriseLater(std::move(shared), step);
+        return Use(*standIn);
+    }
+    return Use(Store(artwork.Key(), step, artwork.Rasterise(step)));
+}
+
+const AtlasImage& Atlas::Exact(const Artwork& artwork, float scale)
+{
+    const float limited = Limited(artwork, scale);
+    AtlasImage* image = Smallest(artwork.Key(), limited / SameScale, limited * SameScale);
+    return Use(image ? *image : Store(artwork.Key(), limited, artwork.Rasterise(limited)));
+}
+
+size_t Atlas::Bytes() const
+{
+    size_t bytes = 0;
+    for (const AtlasPage& page : pages)
+        bytes += page.Bytes();
+    return bytes;
+}
+
+AtlasImage* Atlas::Smallest(uint64_t key, float leastScale, float mostScale)
+{
+    AtlasImage* best = nullptr;
+    for (auto [entry, end] = images.equal_range(key); entry != end; ++entry) {
+        AtlasImage& image = entry->second;
+        if (image.scale >= leastScale && image.scale <= mostScale && (!best || image.scale < best->scale))
+            best = &image;
+    }
+    return best;
+}
+
+void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
+{
+    const uint64_t key = artwork->Key();
+    if (jobs.size() >= MaxJobs || std::ranges::find(jobs, key, &Job::key) != jobs.end())
+        return;
+    const auto rasterise = [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); };
+    jobs.push_back({key, scale, std::async(std::launch::async, rasterise)});
+}
+
+AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
+{
+    AtlasImage& image = images.emplace(key, Place(raster))->second;
+    image.scale = scale;
+    return image;
+}
+
+AtlasImage Atlas::Place(const Raster& raster)
+{
+    const Bitmap& bitmap = raster.bitmap;
+    if (std::max(bitmap.width, bitmap.height) > LargestSharedSide) {
+        const int frameWidth = 2 * AtlasPage::Padding;
+        return *pages.emplace_back(bitmap.width + frameWidth, bitmap.height + frameWidth).Add(raster);
+    }
+
+    for (AtlasPage& page : pages) {
+        if (const auto image = page.Add(raster))
+            return *image;
+    }
+    return *pages.emplace_back(PageSide, PageSide).Add(raster);
+}
+
+const AtlasImage& Atlas::Use(AtlasImage& image)
+{
+    AtlasPage& page = *image.page;
+    if (std::exchange(page.lastFrame, frame) != frame)
+        page.bytesInUse = 0;
+    if (std::exchange(image.lastFrame, frame) != frame)
+        page.bytesInUse += image.bytes;
+    return image;
+}
+
+void Atlas::Drop(std::list<AtlasPage>::iterator page)
+{
+    std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
+    pages.erase(page);
+}
+
+} // namespace zelmo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/draw/backend/AtlasPage.h"
+
+#include <future>
+#include <list>
+#include <unordered_map>
+
+namespace zelmo {
+
+/// Keeps artworks rasterised in a few large textures, at the scales at which they are shown. When they take
+/// too much memory, the pages of least use are dropped; what is still needed is then rasterised again.
+/// An image that it returns is valid until the frame ends.
+class Atlas {
+public:
+    /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
+    /// shown at its old scale while another thread makes the new one, so that zooming does not stutter.
+    void BeginFrame(bool patient);
+    void EndFrame();
+
+    /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
+    const AtlasImage& Near(const Artwork& artwork, float scale);
+    /// An image whose pixels match the screen's one to one.
+    const AtlasImage& Exact(const Artwork& artwork, float scale);
+
+    size_t Bytes() const;
+    /// Counts the frames drawn.
+    uint64_t Frame() const { return frame; }
+
+private:
+    struct Job {
+        uint64_t key;
+        float scale;
+        std::future<Raster> raster;
+    };
+
+    AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
+    void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
+    AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
+    AtlasImage Place(const Raster& raster);
+    const AtlasImage& Use(AtlasImage& image);
+    void Drop(std::list<AtlasPage>::iterator page);
+
+    std::list<AtlasPage> pages;
+    std::unordered_multimap<uint64_t, AtlasImage> images;
+    std::list<Job> jobs;
+    uint64_t frame = 0;
+    bool patient = false;
+};
+
+} // namespace zelmo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/draw/backend/Artwork.h"
+#include "engine/draw/backend/Texture.h"
+
+#include <optional>
+
+namespace zelmo {
+
+class AtlasPage;
+
+/// A rasterised artwork on a page.
+struct AtlasImage {
+    AtlasPage* page = nullptr;
+    unsigned texture = 0;
+    Rect uv;      ///< `min` is its bottom left, which has the larger v
+    Rect covers;  ///< the part of the artwork's plane that it shows
+    Rect content; ///< the box around what is not transparent, in fractions from the bottom left
+    bool opaque = false;
+    size_t bytes = 0;
+    float scale = 1;
+    uint64_t lastFrame = 0;
+};
+
+/// One texture of the atlas, filled shelf by shelf. Its space is only ever given back as a whole.
+class AtlasPage {
+public:
+    /// Each image is framed by a copy of its own edge, so that it never picks up a neighbour's colour.
+    static constexpr int Padding = 1;
+
+    uint64_t lastFrame = 0; ///< the last frame that drew from it
+    size_t bytesInUse = 0;  ///< how much of it that frame drew from
+
+    AtlasPage(int width, int height) : texture(width, height, Texture::Use::Bitmaps) {}
+
+    /// Nothing if there is no room.
+    std::optional<AtlasImage> Add(const Raster& raster);
+
+    size_t Bytes() const { return texture.Bytes(); }
+
+private:
+    struct Shelf {
+        int top;
+        int height;
+        int filled;
+    };
+
+    Shelf* ShelfFor(int width, int height);
+
+    Texture texture;
+    std::vector<Shelf> shelves;
+};
+
+} // namespace zelmo

@@ -1,0 +1,112 @@
+#include "engine/draw/backend/Batcher.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+namespace zelmo {
+namespace {
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void SetEnabled(GLenum capability, bool enabled)
+{
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void ClearWith(Color color)
+{
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+Batcher::Batcher()
+{
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+Batcher::~Batcher()
+{
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Batcher::Begin(unsigned framebuffer, const Rect& newArea)
+{
+    Flush();
+    area = newArea;
+    touched = {area.Size(), Vec2(0)};
+
+    const glm::ivec2 corner(area.min);
+    const glm::ivec2 size(area.Size());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Batcher::Clear(Color color)
+{
+    Flush();
+    ClipTo({Vec2(0), area.Size()});
+    ClearWith(color);
+}
+
+void Batcher::ClearAll(Color color)
+{
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    ClearWith(color);
+}
+
+void Batcher::Add(const Material& material, std::span<const Vertex> corners)
+{
+    if (material != current) {
+        Flush();
+        current = material;
+    }
+    for (size_t i = 2; i < corners.size(); ++i)
+        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    for (const Vertex& corner : corners)
+        touched = {glm::min(touched.min, corner.position), glm::max(touched.max, corner.position)};
+}
+
+void Batcher::Flush()
+{
+    if (vertices.empty())
+        return;
+
+    shaders.Use(current.shading, area.Size(), current.threshold);
+    glBindTexture(GL_TEXTURE_2D, current.texture);
+    SetEnabled(GL_BLEND, current.blend);
+    ClipTo(current.clip);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    vertices.clear();
+}
+
+void Batcher::ClipTo(const Rect& clip) const
+{
+    const glm::ivec2 corner(area.min + clip.min);
+    const glm::ivec2 size(glm::max(clip.Size(), Vec2(0)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+} // namespace zelmo

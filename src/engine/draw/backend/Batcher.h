@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/draw/backend/Shaders.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zelmo {
+
+/// Red, green, blue and alpha, premultiplied: a colour with an alpha of 0 adds light.
+using PackedColor = std::array<uint8_t, 4>;
+
+struct Vertex {
+    Vec2 position; ///< pixels
+    Vec2 uv;
+    PackedColor color;
+};
+
+/// All that triangles must share to be drawn in one call.
+struct Material {
+    Shading shading = Shading::Flat;
+    unsigned texture = 0;
+    bool blend = true;
+    Rect clip{};
+    Threshold threshold{};
+
+    bool operator==(const Material&) const = default;
+};
+
+/// Collects triangles in order, and hands them to OpenGL whenever the material changes.
+class Batcher {
+public:
+    Batcher();
+    ~Batcher();
+
+    /// Goes on drawing into `area` (pixels) of an OpenGL framebuffer.
+    void Begin(unsigned framebuffer, const Rect& area);
+    /// Fills the area.
+    void Clear(Color color);
+    /// Fills the whole framebuffer.
+    void ClearAll(Color color);
+    /// Adds a triangle or a convex polygon.
+    void Add(const Material& material, std::span<const Vertex> corners);
+    void Flush();
+
+    /// The box around all triangles since `Begin`. Its `min` is above its `max` if there were none.
+    const Rect& Touched() const { return touched; }
+
+private:
+    void ClipTo(const Rect& clip) const;
+
+    Shaders shaders;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    Rect area;
+    Rect touched;
+    Material current;
+    std::vector<Vertex> vertices;
+};
+
+} // namespace zelmo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+#include "engine/draw/backend/Artwork.h"
+
+#include <string>
+
+namespace zelmo {
+
+/// What is known of a sprite without rasterising it.
+struct SpriteShape {
+    std::string name;
+    Vec2 size{0, 0};
+    float pixelsPerUnit = 100;
+    Vec2 pivot{0.5F, 0.5F};
+    SliceBorders borders{};
+};
+
+/// The picture behind a `Sprite`. It never changes, so any thread may rasterise it.
+class SpriteArt : public Artwork, public std::enable_shared_from_this<SpriteArt> {
+public:
+    const SpriteShape shape;
+
+    explicit SpriteArt(SpriteShape shape) : shape(std::move(shape)) {}
+
+    uint64_t Key() const final { return key; }
+    Vec2 Size() const final { return shape.size; }
+    std::shared_ptr<const Artwork> ShareWithThread() const final { return shared_from_this(); }
+
+    Raster Rasterise(float scale) const final
+    {
+        const Vec2 pixels = glm::max(glm::round(shape.size * scale), Vec2(1));
+        Raster raster{Bitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y)), {Vec2(0), shape.size}};
+        Paint(raster.bitmap);
+        return raster;
+    }
+
+private:
+    /// Stretches the picture over a transparent bitmap.
+    virtual void Paint(Bitmap& bitmap) const = 0;
+
+    const uint64_t key = NewKey();
+};
+
+} // namespace zelmo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/draw/backend/TextLine.h"
+
+#include <string_view>
+#include <vector>
+
+namespace zelmo {
+
+/// A text broken into lines at one font size. Lengths are in the style's units, from the top left, y down.
+class TextBlock {
+public:
+    /// Lays the text out at the largest size at which it fits as the style asks.
+    static TextBlock Fitted(std::string_view text, const TextStyle& style);
+
+    /// There is always at least one.
+    const std::vector<TextLine>& Lines() const { return lines; }
+    float FontSize() const { return style.size; }
+    /// Units to one of a line's nominal lengths.
+    float LineScale() const { return style.size / TextLine::NominalSize; }
+    float LineHeight() const;
+    Vec2 Size() const;
+    int MissingGlyphs() const { return missingGlyphs; }
+
+    /// The share of spare width that goes to the left: 0, a half or 1.
+    float Alignment() const;
+    /// The left end of a line's baseline.
+    Vec2 OriginOf(size_t line) const;
+
+private:
+    TextBlock(std::string_view text, const TextStyle& style);
+
+    void AddParagraph(std::string_view paragraph, size_t offset);
+    void AddVisualParagraph(std::string_view paragraph, size_t offset);
+    TextLine VisualLine(std::string_view text, size_t offset) const;
+    bool FitsInto(Vec2 box) const;
+
+    TextStyle style;
+    std::vector<TextLine> lines;
+    float width = 0;
+    int missingGlyphs = 0;
+    bool splitsWord = false;
+};
+
+} // namespace zelmo

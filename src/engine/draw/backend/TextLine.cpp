@@ -1,0 +1,107 @@
+#include "engine/draw/backend/TextLine.h"
+
+#include "engine/draw/backend/Cairo.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zelmo {
+namespace {
+
+constexpr float OutlineStepsPerUnit = 4;
+
+float FromPango(int length)
+{
+    return static_cast<float>(length) / PANGO_SCALE;
+}
+
+} // namespace
+
+TextLine::TextLine(PangoLayoutLine* line, TextRange range, int prefixBytes)
+    : layout(g_object_ref(line->layout)), line(line), range(range),
+      firstIndex(line->start_index + prefixBytes)
+{
+    PangoRectangle inked;
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, &inked, &logical);
+    width = FromPango(logical.width);
+    ink = {{FromPango(inked.x), -FromPango(inked.y + inked.height)},
+           {FromPango(inked.x + inked.width), -FromPango(inked.y)}};
+}
+
+bool TextLine::ReadsRightToLeft() const
+{
+    const bool isInVisualOrder = firstIndex != line->start_index;
+    return isInVisualOrder || pango_layout_line_get_resolved_direction(line) == PANGO_DIRECTION_RTL;
+}
+
+float TextLine::CaretAt(size_t index) const
+{
+    const size_t offset = std::clamp(index, range.begin, range.end) - range.begin;
+    int x = 0;
+    if (offset == 0) {
+        pango_layout_line_index_to_x(line, firstIndex, false, &x);
+    } else {
+        // The far edge of the character before, which is where typing has just put it in either direction.
+        const char* text = pango_layout_get_text(layout.get());
+        const char* before = g_utf8_prev_char(text + firstIndex + offset);
+        pango_layout_line_index_to_x(line, static_cast<int>(before - text), true, &x);
+    }
+    return FromPango(x);
+}
+
+size_t TextLine::IndexAt(float x) const
+{
+    int index = 0;
+    int charactersOn = 0;
+    pango_layout_line_x_to_index(line, pango_units_from_double(x), &index, &charactersOn);
+    const char* text = pango_layout_get_text(layout.get());
+    const auto offset = g_utf8_offset_to_pointer(text + index, charactersOn) - (text + firstIndex);
+    return std::min(range.begin + std::max<ptrdiff_t>(offset, 0), range.end);
+}
+
+bool TextLine::HoldsScale(float scale, uint64_t frame) const
+{
+    constexpr float Tolerance = 1e-4F;
+    if (std::exchange(lastFrame, frame) != frame)
+        scaleBefore = std::exchange(lastScale, scale);
+    return scaleBefore == 0 || std::abs(scale - scaleBefore) < Tolerance * scale;
+}
+
+TextLine::Art::Art(const TextLine& line, float outlineWidth)
+    : line(line),
+      outlineSteps(static_cast<uint16_t>(std::clamp(outlineWidth, 0.0F, NominalSize) * OutlineStepsPerUnit))
+{
+}
+
+float TextLine::Art::OutlineWidth() const
+{
+    return outlineSteps / OutlineStepsPerUnit;
+}
+
+Raster TextLine::Art::Rasterise(float scale) const
+{
+    // Whole pixels from the origin, so that the baseline is sharp, and a transparent one all round.
+    const Rect pixels{glm::floor((line.ink.min - OutlineWidth()) * scale) - 1.0F,
+                      glm::ceil((line.ink.max + OutlineWidth()) * scale) + 1.0F};
+    Bitmap bitmap(static_cast<int>(pixels.Size().x), static_cast<int>(pixels.Size().y));
+
+    const CairoContext context = ContextOn(bitmap);
+    cairo_t* cairo = context.get();
+    cairo_translate(cairo, -pixels.min.x, pixels.max.y);
+    cairo_scale(cairo, scale, scale);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    pango_cairo_layout_line_path(cairo, line.line);
+    if (outlineSteps > 0) {
+        cairo_set_line_width(cairo, 2 * OutlineWidth());
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(cairo);
+    }
+    cairo_fill(cairo);
+    return {std::move(bitmap), {pixels.min / scale, pixels.max / scale}};
+}
+
+} // namespace zelmo

@@ -1,0 +1,82 @@
+#include "engine/draw/TextLayout.h"
+#include "engine/draw/ArabicShaping.h"
+
+#include <gmock/gmock.h>
+
+namespace zelmo {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> LinesOf(const TextLayout& layout)
+{
+    std::vector<std::string> lines;
+    for (const auto [begin, end] : layout.Lines())
+        lines.push_back(layout.Text().substr(begin, end - begin));
+    return lines;
+}
+
+TEST(TextLayout, WrapsAtTheSameWordsInAnyUnit)
+{
+    for (const float size : {0.2F, 20.0F}) {
+        const TextLayout layout("one two three four\n\nfive", {.size = size, .wrapWidth = 5 * size});
+
+        EXPECT_THAT(LinesOf(layout), ElementsAre("one two ", "three four", "", "five"));
+        EXPECT_LE(layout.Size().x, 5 * size);
+        EXPECT_FLOAT_EQ(layout.Size().y, 5 * size);
+    }
+}
+
+TEST(TextLayout, ShrinksToFitWithoutSplittingAWord)
+{
+    TextLayout layout("Einstellungen", {.size = 20, .wrapWidth = 100, .fitInto = {100, 100}});
+    EXPECT_THAT(LinesOf(layout), ElementsAre("Einstellungen"));
+    EXPECT_LT(layout.FittedSize(), 17);
+    EXPECT_GT(layout.Size().x, 90);
+
+    layout.Set("Einstellungen", {.size = 20, .fitInto = {10, 0}, .minSize = 14});
+    EXPECT_EQ(layout.FittedSize(), 14);
+
+    layout.Set("OK", {.size = 20, .fitInto = {100, 25}});
+    EXPECT_EQ(layout.FittedSize(), 20);
+}
+
+TEST(TextLayout, FindsEachCaretPositionAgain)
+{
+    const TextLayout layout("añb\nשלום", {.align = TextAlign::Center});
+
+    for (const size_t index : {0, 1, 3, 4, 5, 7, 11, 13})
+        EXPECT_EQ(layout.IndexAt(layout.CaretPosition(index) + Vec2(0, 5)), index);
+    EXPECT_GT(layout.CaretPosition(3).x, layout.CaretPosition(1).x);
+    EXPECT_LT(layout.CaretPosition(9).x, layout.CaretPosition(7).x);
+    EXPECT_EQ(TextLayout().IndexAt({50, 50}), 0u);
+}
+
+TEST(TextLayout, HasGlyphsForEveryScriptAndSurvivesBrokenText)
+{
+    for (const char* text :
+         {"Größe", "Привет", "مرحبا", "שלום", "नमस्ते", "你好", "こんにちは", "bad \xFF\xC3"})
+        EXPECT_EQ(TextLayout(text, {}).MissingGlyphs(), 0) << text;
+    EXPECT_EQ(TextLayout("a\U0010FFF0", {}).MissingGlyphs(), 1);
+}
+
+TEST(ArabicShaping, JoinsLettersAndReversesEachLineOnce)
+{
+    const std::string shaped = ShapeArabic("سلام 12\nplain text");
+
+    EXPECT_EQ(shaped, "12 \uFEE1\uFEFC\uFEB3\nplain text");
+    EXPECT_EQ(ShapeArabic(shaped), shaped);
+
+    const TextLayout layout(ShapeArabic("سلام"), {});
+    EXPECT_LT(layout.CaretPosition(0).x, layout.CaretPosition(9).x) << "it was reversed a second time";
+}
+
+TEST(ArabicShaping, AShapedSentenceWrapsFromItsFirstWord)
+{
+    const TextLayout layout(ShapeArabic("مرحبا بك صديقي"), {.size = 20, .wrapWidth = 90});
+
+    EXPECT_THAT(LinesOf(layout), ElementsAre(ShapeArabic("مرحبا بك"), ShapeArabic("صديقي")));
+}
+
+} // namespace
+} // namespace zelmo
