@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/draw/Painter.h"
+#include "engine/draw/TextLayout.h"
+#include "engine/ui/UiWidget.h"
+
+namespace zelmo {
+
+/// Shows a text in its box, in any script. A change shows by itself. Touches pass through it.
+class Text final : public UiWidget {
+public:
+    std::string text;
+    float size = 16;
+    Color color = Black;
+    FontWeight weight = FontWeight::Medium;
+    TextAlign align = TextAlign::Center;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    float lineSpacing = 1;
+    bool wrap = true;
+    bool shrinkToFit = true;
+    float minSize = 0; ///< shrinking stops here; 0 stands for half of `size`
+    TextOutline outline;
+
+    Text() = default;
+    Text(std::string text, float size, Color color = Black) : text(std::move(text)), size(size), color(color)
+    {
+    }
+
+    /// The lines into which the box breaks the text as it is now, as byte offsets.
+    std::vector<TextRange> WrappedLines();
+    /// Whether it sticks out of its box, even after shrinking.
+    bool Overflows();
+
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+    void Draw(Painter& painter, const Rect& area) override;
+
+private:
+    TextStyle StyleFor(float width) const;
+    const TextLayout& SetIn(Vec2 box);
+
+    /// One for each question that a layout asks, so that none is set anew while nothing changes.
+    mutable TextLayout unwrapped;
+    mutable TextLayout wrapped;
+    TextLayout shrunk;
+};
+
+} // namespace zelmo
