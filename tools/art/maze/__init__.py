@@ -1,0 +1,1 @@
+"""The sheets of Plexaro, one module each."""
