@@ -34,30 +34,41 @@ private:
 /// Work that is spread over frames: a coroutine that does nothing until it is handed to `Component::Start`
 /// or awaited by another routine, and then runs at once to its first wait.
 ///
-/// A routine that is a method of a component belongs to that component, whoever starts it; any other belongs
-/// to its starter. It ends when its owner is destroyed or its owner's object is deactivated.
+/// A routine that is a method of a component (or takes one by reference first) belongs to that component,
+/// whoever starts it; any other belongs to its starter.
+/// It ends when its owner is destroyed or its owner's object is deactivated.
 ///
 /// Take parameters by value, and never write a routine as a capturing lambda. g++ 12 destroys a braced
 /// temporary inside a `co_await` expression twice, so name such a value on the line before.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        promise_type() = default;
-
-        template <class Self, class... Parameters>
-        requires std::derived_from<Self, Component> promise_type(Self& self, Parameters&...) : owner(&self) {}
-
-        Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return {std::coroutine_handle<promise_type>::from_promise(*this), nullptr};
+        }
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         [[noreturn]] void unhandled_exception();
-
-        Component* owner = nullptr;
     };
-    using Frame = std::coroutine_handle<promise_type>;
 
-    Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)) {}
+    /// The promise of a routine that is a method of a component.
+    struct MethodPromise : promise_type {
+        template <class Owner, class... Parameters>
+        explicit MethodPromise(Owner&& owner, Parameters&&...) : owner(&owner)
+        {
+        }
+
+        Routine get_return_object()
+        {
+            return {std::coroutine_handle<MethodPromise>::from_promise(*this), owner};
+        }
+
+        Component* owner;
+    };
+
+    Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)), owner(other.owner) {}
     ~Routine();
 
     /// Starts it as a child of the running routine. A child with the same owner is stopped with its parent.
@@ -66,9 +77,10 @@ public:
 private:
     friend class Scheduler;
 
-    explicit Routine(Frame frame) : frame(frame) {}
+    Routine(std::coroutine_handle<> frame, Component* owner) : frame(frame), owner(owner) {}
 
-    Frame frame;
+    std::coroutine_handle<> frame;
+    Component* owner; ///< null when it will belong to its starter
 };
 
 /// Something that a routine can wait for; made by the functions below.
@@ -105,3 +117,9 @@ Wait Until(Condition condition)
 }
 
 } // namespace zelmo
+
+template <class Owner, class... Parameters>
+requires std::derived_from<Owner, zelmo::Component> &&
+    (!std::is_const_v<Owner>)struct std::coroutine_traits<zelmo::Routine, Owner&, Parameters...> {
+    using promise_type = zelmo::Routine::MethodPromise;
+};

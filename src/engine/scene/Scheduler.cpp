@@ -36,8 +36,7 @@ RoutineHandle Scheduler::StartChild(Routine routine)
 RoutineHandle Scheduler::Launch(Routine routine, Component& starter, std::string_view name,
                                 RoutineState* parent)
 {
-    Component* declaredOwner = routine.frame.promise().owner;
-    Component& owner = declaredOwner ? *declaredOwner : starter;
+    Component& owner = routine.owner ? *routine.owner : starter;
     if (!owner.CanOwnRoutines())
         return {};
 
