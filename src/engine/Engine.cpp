@@ -1,5 +1,19 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/draw/Graphics.h"
+#include "engine/input/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Keyring.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/SecretStore.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +32,21 @@ std::optional<Time::WallTime> WallStart(const EngineOptions& options)
     return options.repeatable ? std::optional<Time::WallTime>(FixedStart) : std::nullopt;
 }
 
+std::shared_ptr<SecretStore> SecretStoreFor(const EngineOptions& options)
+{
+    if (options.secretStore || options.display != Display::Window)
+        return options.secretStore;
+    return OpenSystemSecretStore(Files::DataFolder().lexically_normal());
+}
+
+void SetUpDevice(const EngineOptions& options)
+{
+    if (!options.language.empty() || options.repeatable)
+        Device::Description().language = options.language.empty() ? "English" : options.language;
+    if (!options.link.empty())
+        Links::Receive(options.link);
+}
+
 } // namespace
 
 int RunNumber()
@@ -34,6 +63,19 @@ struct Engine::Modules {
     Random random{options.seed};
     Screen screen{options.orientation};
 
+    Files files{options.dataFolder};
+    BackgroundWriter writer;
+    Keyring keyring{SecretStoreFor(options)};
+    Device device;
+    Clipboard clipboard;
+    Links links;
+    Http http;
+    Audio audio{options.display == Display::Window};
+    Gestures gestures;
+    Input input;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Graphics> graphics;
+
     Scheduler scheduler;
 
     SceneLoader loader{options.scenes, options.repeatable};
@@ -44,7 +86,10 @@ Engine::Engine(EngineOptions options)
 {
     ++runNumber;
     modules = std::make_unique<Modules>(std::move(options));
-    if (!SceneLoader::Scenes().empty())
+    SetUpDevice(modules->options);
+    if (modules->options.display != Display::None && !OpenDisplay())
+        Quit();
+    else if (!SceneLoader::Scenes().empty())
         SceneLoader::Load(SceneLoader::Scenes().front().name);
     FinishFrame();
 }
@@ -59,6 +104,10 @@ void Engine::Step(double realSeconds)
 {
     Modules& run = *modules;
     run.time.BeginFrame(realSeconds);
+    if (run.window)
+        run.window->PollEvents();
+    run.input.BeginFrame();
+    run.http.Poll();
 
     run.scene.RunPendingStarts();
     while (run.time.NextPhysicsStep())
@@ -69,6 +118,32 @@ void Engine::Step(double realSeconds)
 
     run.scene.RunStep(&Component::OnLateUpdate);
     FinishFrame();
+    run.audio.EndFrame(hasFocus);
+    if (run.options.display != Display::None)
+        Draw();
+}
+
+int Engine::Run()
+{
+    FramePacer pacer;
+    while (!quitRequested)
+        Step(pacer.WaitForFrame(targetFrameRate));
+    const bool displayFailed = modules->options.display != Display::None && !modules->window;
+    return displayFailed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+Bitmap Engine::Capture()
+{
+    return modules->graphics || OpenDisplay() ? modules->graphics->Capture() : Bitmap();
+}
+
+void Engine::SetFocus(bool focused)
+{
+    if (std::exchange(hasFocus, focused) == focused)
+        return;
+    if (!focused)
+        Input::CancelAll();
+    modules->scene.Broadcast(&Component::OnFocusChanged, focused);
 }
 
 void Engine::StepPhysics()
@@ -83,6 +158,24 @@ void Engine::FinishFrame()
     modules->scene.DestroyDoomed();
     modules->loader.ApplyPendingChanges();
     modules->scene.RunPendingStarts();
+}
+
+bool Engine::OpenDisplay()
+{
+    const bool onScreen = modules->options.display == Display::Window;
+    modules->window = Window::Open(onScreen ? Window::Kind::OnScreen : Window::Kind::Offscreen, modules->options.title);
+    if (modules->window)
+        modules->graphics = std::make_unique<Graphics>();
+    return modules->window != nullptr;
+}
+
+void Engine::Draw()
+{
+    Window* window = modules->window.get();
+    if (!window || window->IsMinimized())
+        return;
+    modules->graphics->DrawFrame(window->PlacePicture());
+    window->Present();
 }
 
 } // namespace zelmo

@@ -10,6 +10,9 @@
 
 namespace zelmo {
 
+struct Bitmap;
+class SecretStore;
+
 enum class Display {
     None,      ///< nothing is drawn unless a screenshot is asked for
     Offscreen, ///< every frame is drawn, but not shown
@@ -25,6 +28,10 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     /// Frames are stepped by the caller, and the same input must give the same run.
     bool repeatable = true;
+    std::string link;     ///< the one that the app was started with, if any
+    std::string language; ///< in place of the system's: "Arabic". A repeatable run has "English" by default.
+    /// In place of the system's keyring, which only a run in a window uses.
+    std::shared_ptr<SecretStore> secretStore;
 };
 
 /// One run of the app: owns the engine's modules and steps them. Destroying it quits in order.
@@ -37,6 +44,18 @@ public:
     /// Runs one frame that stands for so much real time.
     void Step(double realSeconds);
 
+    /// Runs frames in real time until the app is asked to close, and returns the program's exit status.
+    int Run();
+    /// The most frames a second that `Run` makes.
+    static void SetTargetFrameRate(int framesPerSecond) { Current().targetFrameRate = framesPerSecond; }
+
+    /// The picture as it is now. It is empty, after an error in the log, where nothing can be drawn.
+    Bitmap Capture();
+
+    /// Without focus the app is in the background: it runs on, but untouched and unheard.
+    void SetFocus(bool focused);
+    static bool HasFocus() { return Current().hasFocus; }
+
     /// Asks for the app to close after this frame.
     static void Quit() { Current().quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
@@ -46,9 +65,13 @@ private:
 
     void StepPhysics();
     void FinishFrame();
+    bool OpenDisplay();
+    void Draw();
 
     std::unique_ptr<Modules> modules;
     bool quitRequested = false;
+    bool hasFocus = true;
+    int targetFrameRate = 60;
 };
 
 } // namespace zelmo

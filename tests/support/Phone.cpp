@@ -1,5 +1,8 @@
 #include "support/Phone.h"
 
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+
 namespace zelmo {
 
 Phone::Phone(Builder builder, Orientation orientation)
@@ -16,8 +19,20 @@ Phone::~Phone() = default;
 
 void Phone::Step(int frames)
 {
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
+        WaitForHttp();
         engine->Step(frameSeconds);
+    }
+}
+
+void Phone::WaitForHttp()
+{
+    if (Http::Pending() == 0)
+        serverIsSlow = false;
+    else if (serverIsSlow)
+        Http::Wait(std::chrono::ceil<std::chrono::milliseconds>(Duration(frameSeconds)));
+    else
+        serverIsSlow = !Http::Wait(httpPatience);
 }
 
 void Phone::Run(Duration duration)
@@ -40,6 +55,69 @@ bool Phone::UntilScene(std::string_view name, Duration limit)
     return Until([&] { return SceneLoader::CurrentName() == name; }, limit);
 }
 
+void Phone::Press(Vec2 position, int finger)
+{
+    fingers[finger] = position;
+    Input::FingerDown(finger, position);
+    Step();
+}
+
+void Phone::MoveTo(Vec2 position, Duration duration, int finger)
+{
+    const Vec2 start = std::exchange(fingers.at(finger), position);
+    const long frames = std::max(1L, std::lround(duration.count() / frameSeconds));
+    for (long left = frames - 1; left >= 0; --left) {
+        Input::FingerMove(finger, Lerp(position, start, static_cast<float>(left) / static_cast<float>(frames)));
+        Step();
+    }
+}
+
+void Phone::Release(int finger)
+{
+    Input::FingerUp(finger, fingers.at(finger));
+    fingers.erase(finger);
+    Step();
+}
+
+void Phone::TapAt(Vec2 position)
+{
+    Press(position);
+    Release();
+}
+
+void Phone::Drag(Vec2 from, Vec2 to, Duration duration)
+{
+    Press(from);
+    MoveTo(to, duration);
+    Release();
+}
+
+void Phone::Wheel(Vec2 position, float notches)
+{
+    Input::FingerMove(Input::PointerFinger, position);
+    Input::Wheel(notches);
+    Step();
+}
+
+void Phone::Type(std::string text)
+{
+    Input::Text(std::move(text));
+    Step();
+}
+
+void Phone::PressKey(KeyPress press)
+{
+    Input::KeyDown(press);
+    Input::KeyUp(press.key);
+    Step();
+}
+
+void Phone::SetFocus(bool focused)
+{
+    engine->SetFocus(focused);
+    Step();
+}
+
 void Phone::Quit()
 {
     engine.reset();
@@ -49,6 +127,7 @@ void Phone::Restart()
 {
     Quit();
     options.dataFolder = DataFolder();
+    options.secretStore = secretStore;
     engine = std::make_unique<Engine>(options);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/input/Key.h"
+#include "engine/platform/SecretStore.h"
 #include "engine/scene/Scene.h"
 #include "support/LogWatcher.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace zelmo {
@@ -22,6 +25,11 @@ public:
 
     LogWatcher log;
     double frameSeconds = 1.0 / 60;
+    /// The keyring of the next start. It outlasts restarts; null is a phone without one.
+    std::shared_ptr<SecretStore> secretStore = std::make_shared<MemorySecretStore>();
+    /// How long the clocks stand still for a request to be answered. After that, frames take their real
+    /// time until no request is left, so a server that holds its answer back looks slow.
+    std::chrono::milliseconds httpPatience = 2s;
 
     /// Opens one scene, named "Test". Its start hooks have run on return, but no frame has.
     explicit Phone(
@@ -36,6 +44,23 @@ public:
     /// Steps frames until the condition holds, and says whether it did within the limit.
     [[nodiscard]] bool Until(const std::function<bool()>& condition, Duration limit = 10s);
     [[nodiscard]] bool UntilScene(std::string_view name, Duration limit = 10s);
+
+    /// Touches and keys go through the real input path. Positions are pixels from the bottom left. Each call
+    /// steps the frames that it takes, at least one.
+    void Press(Vec2 position, int finger = 0);
+    /// Moves a finger that is down, in a straight line at constant speed.
+    void MoveTo(Vec2 position, Duration duration = 100ms, int finger = 0);
+    void Release(int finger = 0);
+    void TapAt(Vec2 position);
+    /// Lets go while still moving, so a quick drag is a swipe.
+    void Drag(Vec2 from, Vec2 to, Duration duration = 200ms);
+    void Wheel(Vec2 position, float notches);
+    void Type(std::string text);
+    void PressKey(KeyPress press);
+    void PressKey(Key key) { PressKey(KeyPress{key}); }
+    void Back() { PressKey(Key::Back); }
+    /// Sends the app to the background, or brings it back.
+    void SetFocus(bool focused);
 
     /// Closes the app in order; the data folder stays.
     void Quit();
@@ -66,6 +91,10 @@ protected:
     EngineOptions options;
 
 private:
+    void WaitForHttp();
+
+    std::map<int, Vec2> fingers; ///< those that are down
+    bool serverIsSlow = false;
     TemporaryFolder dataFolder;
     std::unique_ptr<Engine> engine;
 };

@@ -33,7 +33,7 @@ public:
     float Length() const;
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { Stop(); }
 
     std::weak_ptr<Playback> playback;
 };

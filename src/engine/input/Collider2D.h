@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Roster.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -28,9 +29,17 @@ public:
     /// Whether the pointer went down on it in this frame, be it front-most or not.
     bool WasPressed() const;
 
+    /// The front-most collider under a screen position, as the main camera sees it, or null.
+    static Collider2D* FrontMostAt(Vec2 pixel);
+
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    bool IsUnder(Vec2 pixel) const;
+    bool IsBehind(const Collider2D& other) const;
+
+    Roster<Collider2D> roster;
 };
 
 } // namespace zelmo

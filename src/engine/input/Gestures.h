@@ -49,7 +49,7 @@ public:
     /// These are fed by `Input`, which calls `Update` once a frame after the others.
     void Press(int finger, Vec2 position);
     void Move(int finger, Vec2 position);
-    void Lift(int finger, Vec2 position);
+    void Lift(int finger);
     void Cancel(int finger);
     void Wheel(Vec2 position, float notches);
     void Update();

@@ -3,6 +3,7 @@
 #include "engine/input/Key.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Module.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 
 namespace zelmo {
 
+class Collider2D;
 class InputFilter;
 
 /// What a touch keyboard should offer its keys for.
@@ -105,6 +107,7 @@ private:
     void Move(int finger, Vec2 position);
     void Lift(int finger, Vec2 position);
     void Cancel(int finger);
+    std::optional<Finger> Forget(int finger);
     void PressKey(const KeyPress& press);
 
     std::vector<std::function<void(Input&)>> queued;
@@ -113,6 +116,7 @@ private:
     std::set<Key> heldKeys;
     Vec2 pointerPosition{};
     Vec2 pressPosition{};
+    Ref<Collider2D> pressedCollider;
     std::optional<KeyboardType> textEntry;
     Frame frame;
 };

@@ -28,7 +28,7 @@ struct FileContent {
 /// no running engine and may be called from any thread.
 class Files final : public Module<Files> {
 public:
-    explicit Files(const std::filesystem::path& dataFolder);
+    explicit Files(const std::filesystem::path& folder);
 
     /// The folder of that name under `$XDG_DATA_HOME`.
     static std::filesystem::path DefaultDataFolder(std::string_view appName);

@@ -1,0 +1,223 @@
+#include "engine/platform/Window.h"
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Links.h"
+#include "engine/platform/WindowInput.h"
+#include "engine/scene/Time.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+namespace zelmo {
+namespace {
+
+constexpr double TurnDelay = 0.2; ///< seconds for which an orientation must hold before the window turns
+constexpr int SmallestSide = 180;
+constexpr float LargestShareOfDisplay = 0.92F; ///< leaves room for the title bar
+constexpr const char* OffscreenDriver = "offscreen";
+
+bool StartVideo(Window::Kind kind)
+{
+    const bool offscreen = kind == Window::Kind::Offscreen;
+    if (offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+    // Only a window on a screen polls its events, and so only there may a signal become one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    // Where SDL finds no display it falls back on drawing for nobody.
+    if (!offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == OffscreenDriver) {
+        SDL_SetError("there is no display");
+        return false;
+    }
+    return true;
+}
+
+void AskForOpenGlEs3()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+void DescribeGraphics(DeviceDescription& description)
+{
+    constexpr GLenum DedicatedMemoryKilobytes = 0x9047;
+    if (const GLubyte* name = glGetString(GL_RENDERER))
+        description.graphicsName = reinterpret_cast<const char*>(name);
+    GLint kilobytes = 0;
+    if (SDL_GL_ExtensionSupported("GL_NVX_gpu_memory_info"))
+        glGetIntegerv(DedicatedMemoryKilobytes, &kilobytes);
+    description.graphicsMemoryMegabytes = kilobytes / 1024;
+}
+
+/// The size, made smaller if the display has no room for it.
+glm::ivec2 FittedToDisplay(Vec2 size, int display)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return size;
+    const Vec2 room = Vec2(usable.w, usable.h) * LargestShareOfDisplay / size;
+    return glm::round(size * std::min({1.0F, room.x, room.y}));
+}
+
+/// Large enough for the picture in either orientation.
+glm::ivec2 OffscreenSize()
+{
+    return glm::max(Screen::DefaultSize(Orientation::Portrait), Screen::DefaultSize(Orientation::Landscape));
+}
+
+void ReceiveDrop(char* dropped)
+{
+    const std::string text = dropped;
+    SDL_free(dropped);
+    Links::Receive(text.substr(0, text.find_first_of("\r\n")));
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::Open(Kind kind, const std::string& title)
+{
+    std::unique_ptr<Window> opened(new Window(kind));
+    if (StartVideo(kind) && opened->Create(title))
+        return opened;
+    Log::Error("Cannot open a window: {}", SDL_GetError());
+    return nullptr;
+}
+
+Window::Window(Kind kind) : kind(kind), input(std::make_unique<WindowInput>()) {}
+
+Window::~Window()
+{
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+bool Window::Create(const std::string& title)
+{
+    const bool onScreen = kind == Kind::OnScreen;
+    const glm::ivec2 size = onScreen ? FittedToDisplay(Screen::DefaultSize(shape), 0) : OffscreenSize();
+    const Uint32 flags = onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    AskForOpenGlEs3();
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context)
+        return false;
+
+    SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+    SDL_GL_SetSwapInterval(onScreen ? 1 : 0);
+    DescribeGraphics(Device::Description());
+    PlacePicture();
+    return true;
+}
+
+void Window::PollEvents()
+{
+    if (kind != Kind::OnScreen)
+        return;
+    FollowTextEntry();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+}
+
+Vec2 Window::PlacePicture()
+{
+    if (kind != Kind::OnScreen)
+        return Vec2(0);
+    FollowOrientation();
+    Screen::Current().FitInto(Pixels());
+    letterbox = {Pixels(), Screen::Size()};
+    return letterbox.Corner();
+}
+
+bool Window::IsMinimized() const
+{
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(window);
+}
+
+void Window::Handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        Engine::Quit();
+        break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        ReceiveDrop(event.drop.file);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            Engine::Current().SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+    default:
+        input->Handle(event, letterbox, Points());
+    }
+}
+
+void Window::FollowTextEntry()
+{
+    const bool wantsText = Input::TextEntry().has_value();
+    if (wantsText && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!wantsText && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+}
+
+void Window::FollowOrientation()
+{
+    const double now = Time::Current().PreciseReal();
+    if (std::exchange(wanted, Screen::GetOrientation()) != Screen::GetOrientation())
+        wantedSince = now;
+    const bool nothingShownYet = Time::Frame() == 0;
+    if (wanted != shape && (nothingShownYet || now - wantedSince >= TurnDelay))
+        Turn();
+}
+
+/// Keeps the zoom that the user chose, and leaves alone a window that fills the display.
+void Window::Turn()
+{
+    const Vec2 zoom = Points() / Screen::DefaultSize(shape);
+    shape = wanted;
+    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
+        return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    const glm::ivec2 size = FittedToDisplay(Screen::DefaultSize(shape) * std::min(zoom.x, zoom.y), display);
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+Vec2 Window::Points() const
+{
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::Pixels() const
+{
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+} // namespace zelmo

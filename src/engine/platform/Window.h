@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Module.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace zelmo {
+
+class WindowInput;
+
+/// The window that stands in for the phone. Its OpenGL ES 3 context is current for as long as it lives.
+class Window final : public Module<Window> {
+public:
+    enum class Kind {
+        OnScreen,
+        Offscreen, ///< needs no display and takes no input; the picture keeps its default size
+    };
+
+    /// Null, after an error in the log, when it cannot be opened.
+    static std::unique_ptr<Window> Open(Kind kind, const std::string& title);
+
+    ~Window();
+
+    /// Whether the app has a window that a person can see.
+    static bool IsOnScreen() { return Exists() && Current().kind == Kind::OnScreen; }
+
+    /// Passes on what happened since the last frame: input, dropped links, focus and requests to quit.
+    void PollEvents();
+
+    /// Follows the screen's orientation and fits the picture into the window. Returns the picture's bottom
+    /// left in the window, in pixels.
+    Vec2 PlacePicture();
+
+    bool IsMinimized() const;
+
+    /// Shows what was drawn.
+    void Present();
+
+private:
+    explicit Window(Kind kind);
+
+    bool Create(const std::string& title);
+    void Handle(const SDL_Event& event);
+    void FollowTextEntry();
+    void FollowOrientation();
+    void Turn();
+    Vec2 Points() const;
+    Vec2 Pixels() const;
+
+    Kind kind;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    std::unique_ptr<WindowInput> input;
+    Letterbox letterbox{};
+    Orientation shape = Screen::GetOrientation(); ///< the one that the window was last sized for
+    Orientation wanted = shape;
+    double wantedSince = 0;
+};
+
+} // namespace zelmo

@@ -1,0 +1,105 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Keyring.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/Links.h"
+#include "support/Phone.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace zelmo {
+namespace {
+
+/// A keyring that waits for a password that nobody types.
+class LockedStore final : public SecretStore {
+public:
+    std::optional<Secrets> Load() override { return Wait() ? std::optional(Secrets{}) : std::nullopt; }
+    bool Store(const std::string&, const std::string&) override { return Wait(); }
+    bool Erase(const std::string&) override { return Wait(); }
+    void Cancel() override { cancel.set_value(false); }
+
+private:
+    bool Wait() const { return answer.get(); }
+
+    std::promise<bool> cancel;
+    std::shared_future<bool> answer = cancel.get_future();
+};
+
+TEST(Keyring, SecretsSurviveARestartInTheStoreAndNeverInAFile)
+{
+    Phone phone;
+    Keyring::Set("password", "first");
+    Keyring::Set("token", "second");
+    phone.Restart();
+    Keyring::Remove("token");
+    EXPECT_EQ(Keyring::Get("token"), std::nullopt);
+    phone.Restart();
+
+    EXPECT_EQ(Keyring::Get("password"), "first");
+    EXPECT_EQ(Keyring::Get("token"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(phone.DataFolder()));
+}
+
+TEST(Keyring, WithoutAWorkingStoreSecretsLastForTheRunWithOneWarning)
+{
+    for (const auto& store : {std::shared_ptr<LockedStore>(), std::make_shared<LockedStore>()}) {
+        Phone phone;
+        phone.secretStore = store;
+        phone.Restart();
+        Keyring::Set("password", "hunter2");
+        Keyring::Set("token", "hunter3");
+        EXPECT_EQ(Keyring::Get("password"), "hunter2");
+
+        phone.Quit();
+        EXPECT_EQ(phone.log.Count("keyring is not available"), 1);
+        EXPECT_EQ(phone.log.Count("hunter"), 0);
+    }
+}
+
+TEST(Device, KeepsItsIdAndReplacesADamagedOne)
+{
+    Phone phone;
+    const std::string id = Device::Id();
+    const auto isUuid = testing::MatchesRegex("[0-9a-f]{8}-([0-9a-f]{4}-){3}[0-9a-f]{12}");
+    EXPECT_THAT(id, isUuid);
+    phone.Restart();
+    EXPECT_EQ(Device::Id(), id);
+
+    ASSERT_TRUE(Files::Replace("device-id", "../../users"));
+    phone.Restart();
+    EXPECT_THAT(Device::Id(), testing::AllOf(isUuid, testing::Ne(id)));
+}
+
+TEST(Device, NamesTheLanguageOfALocale)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt_BR.UTF-8", "Portuguese"},   {"sr@latin", "Serbian"}, {"fil_PH", "Tagalog"}, {"zh_CN", "ChineseSimplified"},
+        {"zh_HK", "ChineseTraditional"}, {"C.UTF-8", "English"},  {"eo", "Unknown"},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
+}
+
+TEST(Links, AnIncomingLinkWaitsUntilItIsTakenAndOnlyLinksAreOpened)
+{
+    Phone phone(EngineOptions{.link = "app://first"});
+    phone.Step();
+    EXPECT_EQ(Links::TakeIncoming(), "app://first");
+    EXPECT_EQ(Links::TakeIncoming(), std::nullopt);
+
+    for (const char* text : {"--help", "/bin/sh", "", "mailto:help@example.com"})
+        Links::Open(text);
+    EXPECT_THAT(Links::Opened(), testing::ElementsAre("mailto:help@example.com"));
+}
+
+TEST(Letterbox, MapsTheWindowOntoThePictureBetweenTheBars)
+{
+    const Letterbox letterbox{.window = {1000, 800}, .picture = {450, 800}};
+    EXPECT_EQ(letterbox.ToPicture({0.5F, 0.25F}), Vec2(225, 600));
+    EXPECT_FALSE(letterbox.Shows(letterbox.ToPicture({0.25F, 0.5F})));
+}
+
+} // namespace
+} // namespace zelmo

@@ -1,0 +1,76 @@
+#include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/Files.h"
+#include "support/Phone.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace zelmo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+TEST(Files, ReplacesAFileForItsOwnerOnlyAndLeavesNothingElse)
+{
+    Phone phone;
+    ASSERT_TRUE(Files::Replace("saves/game", "a longer first content"));
+    ASSERT_TRUE(Files::Replace("saves/game", "new\0er"s));
+
+    EXPECT_EQ(Files::Read("saves/game").bytes, "new\0er"s);
+    EXPECT_EQ(fs::status(Files::PathOf("saves/game")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(Files::Replace("saves", "over a folder"));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(phone.DataFolder()), {}), 2);
+}
+
+TEST(Files, TellsAMissingFileFromAnUnreadableOne)
+{
+    Phone phone;
+    ASSERT_TRUE(Files::Replace("folder/file", ""));
+
+    EXPECT_TRUE(Files::Read("folder/file"));
+    EXPECT_TRUE(Files::Read("absent").missing);
+    EXPECT_TRUE(Files::Remove("absent"));
+    const FileContent unreadable = Files::Read("folder");
+    EXPECT_FALSE(unreadable || unreadable.missing);
+    EXPECT_THAT(Files::MakeFolder("folder/file").error, testing::HasSubstr("folder/file: Not a directory"));
+}
+
+TEST(BackgroundWriter, MakesOnlyTheNewestContentAndFinishesBeforeTheAppQuits)
+{
+    Phone phone;
+    std::promise<void> gate;
+    int made = 0;
+    BackgroundWriter::Write("slow", [opened = gate.get_future().share()] {
+        opened.wait();
+        return "done"s;
+    });
+    for (const char* content : {"one", "two", "three"}) {
+        BackgroundWriter::Write("save", [&made, content] {
+            ++made;
+            return std::string(content);
+        });
+    }
+    BackgroundWriter::Write("dropped", "content");
+    BackgroundWriter::Remove("dropped");
+    gate.set_value();
+
+    phone.Restart();
+
+    EXPECT_EQ(Files::Read("save").bytes, "three");
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(Files::Exists("dropped"));
+}
+
+TEST(BackgroundWriter, ReportsAFailure)
+{
+    Phone phone;
+    phone.log.ExpectError("file/below: Not a directory");
+    BackgroundWriter::Write("file", "content");
+    BackgroundWriter::Write("file/below", "content");
+    BackgroundWriter::Drain();
+}
+
+} // namespace
+} // namespace zelmo
