@@ -163,7 +163,8 @@ void Engine::FinishFrame()
 bool Engine::OpenDisplay()
 {
     const bool onScreen = modules->options.display == Display::Window;
-    modules->window = Window::Open(onScreen ? Window::Kind::OnScreen : Window::Kind::Offscreen, modules->options.title);
+    modules->window =
+        Window::Open(onScreen ? Window::Kind::OnScreen : Window::Kind::Offscreen, modules->options.title);
     if (modules->window)
         modules->graphics = std::make_unique<Graphics>();
     return modules->window != nullptr;

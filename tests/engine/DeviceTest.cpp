@@ -75,8 +75,13 @@ TEST(Device, KeepsItsIdAndReplacesADamagedOne)
 TEST(Device, NamesTheLanguageOfALocale)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "Portuguese"},   {"sr@latin", "Serbian"}, {"fil_PH", "Tagalog"}, {"zh_CN", "ChineseSimplified"},
-        {"zh_HK", "ChineseTraditional"}, {"C.UTF-8", "English"},  {"eo", "Unknown"},
+        {"pt_BR.UTF-8", "Portuguese"},
+        {"sr@latin", "Serbian"},
+        {"fil_PH", "Tagalog"},
+        {"zh_CN", "ChineseSimplified"},
+        {"zh_HK", "ChineseTraditional"},
+        {"C.UTF-8", "English"},
+        {"eo", "Unknown"},
     };
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;

@@ -1,5 +1,5 @@
-#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "support/Phone.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +19,8 @@ TEST(Files, ReplacesAFileForItsOwnerOnlyAndLeavesNothingElse)
     ASSERT_TRUE(Files::Replace("saves/game", "new\0er"s));
 
     EXPECT_EQ(Files::Read("saves/game").bytes, "new\0er"s);
-    EXPECT_EQ(fs::status(Files::PathOf("saves/game")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(Files::PathOf("saves/game")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(Files::Replace("saves", "over a folder"));
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(phone.DataFolder()), {}), 2);
 }

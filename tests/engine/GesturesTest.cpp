@@ -84,7 +84,8 @@ TEST_F(GesturesTest, TheDeltasOfADragAddUpAndStoppingFirstPreventsASwipe)
     phone.Run(300ms);
     phone.Release();
 
-    EXPECT_THAT(seen, ElementsAre("down", "rest(", ")rest", "move(", "drag(", ")move", "rest(", ")rest", "up", ")drag"));
+    EXPECT_THAT(seen, ElementsAre("down", "rest(", ")rest", "move(", "drag(", ")move", "rest(", ")rest", "up",
+                                  ")drag"));
     EXPECT_NEAR(glm::distance(dragged, Vec2(300, 60)), 0, 0.01);
 }
 

@@ -85,7 +85,8 @@ protected:
 TEST_F(HttpTest, SendsExactlyTheGivenHeadersAndARawBodyEvenWithGet)
 {
     peer.Answer("end", "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\na\0b"s);
-    HttpRequest request{.url = peer.Address(), .headers = {{"Zebra", "old"}, {"Empty", ""}}, .body = "\0end"s};
+    HttpRequest request{
+        .url = peer.Address(), .headers = {{"Zebra", "old"}, {"Empty", ""}}, .body = "\0end"s};
     request.SetHeader("zebra", "new");
 
     const HttpResponse response = Fetch(request);
@@ -99,7 +100,8 @@ TEST_F(HttpTest, SendsExactlyTheGivenHeadersAndARawBodyEvenWithGet)
 
 TEST_F(HttpTest, DoesNotFollowARedirection)
 {
-    peer.Answer("\r\n\r\n", "HTTP/1.1 302 Found\r\nLocation: http://example.com/\r\nContent-Length: 0\r\n\r\n");
+    peer.Answer("\r\n\r\n",
+                "HTTP/1.1 302 Found\r\nLocation: http://example.com/\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(Fetch({.method = HttpMethod::Patch, .url = peer.Address()}).status, 302);
     EXPECT_TRUE(peer.Request().starts_with("PATCH /path "));
 }
@@ -107,7 +109,8 @@ TEST_F(HttpTest, DoesNotFollowARedirection)
 TEST_F(HttpTest, TellsItsFailuresApart)
 {
     EXPECT_EQ(Fetch({.url = "http://example.com/"}).outcome, HttpOutcome::NotAllowed);
-    EXPECT_EQ(Fetch({.url = peer.Address(), .headers = {{"A", "b\r\nC: d"}}}).outcome, HttpOutcome::NotAllowed);
+    EXPECT_EQ(Fetch({.url = peer.Address(), .headers = {{"A", "b\r\nC: d"}}}).outcome,
+              HttpOutcome::NotAllowed);
     EXPECT_EQ(Fetch({.url = peer.Address()}).outcome, HttpOutcome::ConnectionRefused);
 
     peer.Listen();

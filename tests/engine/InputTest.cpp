@@ -1,7 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Gestures.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputFilter.h"
 #include "support/Phone.h"
 

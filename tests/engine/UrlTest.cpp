@@ -32,10 +32,12 @@ TEST(Url, FindsAQueryValueByItsWholeName)
 
 TEST(Url, PlainHttpIsSecureOnlyToThisMachine)
 {
-    for (const char* url : {"https://example.com/a", "http://127.0.0.1:80/", "HTTP://LocalHost/", "http://[::1]:1"})
+    for (const char* url :
+         {"https://example.com/a", "http://127.0.0.1:80/", "HTTP://LocalHost/", "http://[::1]:1"})
         EXPECT_TRUE(Url::IsSecure(url)) << url;
-    for (const char* url : {"http://example.com", "http://127.0.0.1.example.com/", "http://localhost@example.com/",
-                            "http://example.com#@localhost/", "file:///etc/passwd", "example.com", "https://", ""})
+    for (const char* url :
+         {"http://example.com", "http://127.0.0.1.example.com/", "http://localhost@example.com/",
+          "http://example.com#@localhost/", "file:///etc/passwd", "example.com", "https://", ""})
         EXPECT_FALSE(Url::IsSecure(url)) << url;
 }
 

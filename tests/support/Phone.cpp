@@ -67,7 +67,8 @@ void Phone::MoveTo(Vec2 position, Duration duration, int finger)
     const Vec2 start = std::exchange(fingers.at(finger), position);
     const long frames = std::max(1L, std::lround(duration.count() / frameSeconds));
     for (long left = frames - 1; left >= 0; --left) {
-        Input::FingerMove(finger, Lerp(position, start, static_cast<float>(left) / static_cast<float>(frames)));
+        Input::FingerMove(finger,
+                          Lerp(position, start, static_cast<float>(left) / static_cast<float>(frames)));
         Step();
     }
 }

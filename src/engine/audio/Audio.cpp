@@ -40,7 +40,9 @@ bool Playback::IsPlaying() const
 
 float Playback::PlayTime() const
 {
-    return IsPlaying() ? static_cast<float>(std::fmod(Time::Current().PreciseReal() - startedAt, clip->length)) : 0;
+    return IsPlaying()
+               ? static_cast<float>(std::fmod(Time::Current().PreciseReal() - startedAt, clip->length))
+               : 0;
 }
 
 Audio::Audio(bool useSoundDevice) : speaker(useSoundDevice ? Speaker::Open() : nullptr) {}

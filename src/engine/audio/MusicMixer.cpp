@@ -65,7 +65,8 @@ void MusicMixer::Add(Track& track, std::span<float> output)
     decoded.resize(output.size());
     const std::size_t count = track.stream->Read(decoded);
     for (std::size_t i = 0; i < count; ++i)
-        output[i] += decoded[i] * std::lerp(track.gain, endGain, static_cast<float>(i) / static_cast<float>(count));
+        output[i] +=
+            decoded[i] * std::lerp(track.gain, endGain, static_cast<float>(i) / static_cast<float>(count));
     track.gain = endGain;
     track.ended = stopped || count < output.size();
 }

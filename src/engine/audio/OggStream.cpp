@@ -18,11 +18,12 @@ std::unique_ptr<OggStream> OggStream::Open(const std::filesystem::path& path, bo
     return stream->converter && stream->Length() > 0 ? std::move(stream) : nullptr;
 }
 
-OggStream::OggStream(std::unique_ptr<OggVorbis_File> opened, bool loop) : file(std::move(opened)), looping(loop)
+OggStream::OggStream(std::unique_ptr<OggVorbis_File> opened, bool loop)
+    : file(std::move(opened)), looping(loop)
 {
     const vorbis_info* format = ov_info(file.get(), -1);
-    converter = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(format->channels), static_cast<int>(format->rate),
-                                   AUDIO_F32SYS, Channels, SampleRate);
+    converter = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(format->channels),
+                                   static_cast<int>(format->rate), AUDIO_F32SYS, Channels, SampleRate);
 }
 
 OggStream::~OggStream()
@@ -51,7 +52,8 @@ void OggStream::DecodeMore()
     constexpr int BytesPerSample = 2;
     constexpr int Signed = 1;
     std::array<char, 4096> bytes;
-    const long count = ov_read(file.get(), bytes.data(), bytes.size(), LittleEndian, BytesPerSample, Signed, nullptr);
+    const long count =
+        ov_read(file.get(), bytes.data(), bytes.size(), LittleEndian, BytesPerSample, Signed, nullptr);
     if (count > 0) {
         justRewound = false;
         exhausted = SDL_AudioStreamPut(converter, bytes.data(), static_cast<int>(count)) != 0;

@@ -11,7 +11,7 @@
 namespace zelmo {
 namespace {
 
-constexpr int BufferFrames = 1024;     ///< 23 ms
+constexpr int BufferFrames = 1024;      ///< 23 ms
 constexpr float LongestDecodedClip = 4; ///< seconds; decoding more at once would hold up a frame
 constexpr int NoChannel = -1;
 

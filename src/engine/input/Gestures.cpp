@@ -3,7 +3,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <utility>

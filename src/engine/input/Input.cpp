@@ -194,7 +194,8 @@ void Input::Lift(int finger, Vec2 position)
         Gestures::Current().Lift(finger);
     else if (filter)
         filter->FingerUp(finger, position);
-    if (finger == PointerFinger && pressedCollider && pressedCollider.Get() == Collider2D::FrontMostAt(position))
+    if (finger == PointerFinger && pressedCollider &&
+        pressedCollider.Get() == Collider2D::FrontMostAt(position))
         pressedCollider->Object().Send(&Component::OnPointerRelease);
 }
 

@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::size_t AesBlockBytes = 16;
 constexpr std::size_t Sha256Bytes = 32;
-constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::string_view Base64UrlAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr std::string_view Base64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view Base64UrlAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
@@ -94,10 +96,11 @@ std::optional<std::string> RunAesCbc(Direction direction, std::string_view key, 
     std::string output(input.size() + AesBlockBytes, '\0');
     int body = 0;
     int tail = 0;
-    const bool done =
-        EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(vector), static_cast<int>(direction)) &&
-        EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input), static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail);
+    const bool done = EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(vector),
+                                        static_cast<int>(direction)) &&
+                      EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input),
+                                       static_cast<int>(input.size())) &&
+                      EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail);
     if (!done)
         return std::nullopt;
     output.resize(static_cast<std::size_t>(body + tail));
@@ -109,8 +112,8 @@ std::optional<std::string> RunAesCbc(Direction direction, std::string_view key, 
 std::string HmacSha256(std::string_view key, std::string_view message)
 {
     std::string code(Sha256Bytes, '\0');
-    HMAC(EVP_sha256(), Bytes(key), static_cast<int>(key.size()), Bytes(message), message.size(), WritableBytes(code),
-         nullptr);
+    HMAC(EVP_sha256(), Bytes(key), static_cast<int>(key.size()), Bytes(message), message.size(),
+         WritableBytes(code), nullptr);
     return code;
 }
 
@@ -152,12 +155,14 @@ std::string ToHex(std::string_view bytes)
     return text;
 }
 
-std::optional<std::string> AesCbcEncrypt(std::string_view key, std::string_view vector, std::string_view plain)
+std::optional<std::string> AesCbcEncrypt(std::string_view key, std::string_view vector,
+                                         std::string_view plain)
 {
     return RunAesCbc(Direction::Encrypt, key, vector, plain);
 }
 
-std::optional<std::string> AesCbcDecrypt(std::string_view key, std::string_view vector, std::string_view cipher)
+std::optional<std::string> AesCbcDecrypt(std::string_view key, std::string_view vector,
+                                         std::string_view cipher)
 {
     return RunAesCbc(Direction::Decrypt, key, vector, cipher);
 }

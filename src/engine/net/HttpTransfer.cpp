@@ -45,7 +45,8 @@ long Milliseconds(float seconds)
 
 } // namespace
 
-HttpTransfer::HttpTransfer(CURLM* transfers, HttpRequest toSend) : multi(transfers), request(std::move(toSend))
+HttpTransfer::HttpTransfer(CURLM* transfers, HttpRequest toSend)
+    : multi(transfers), request(std::move(toSend))
 {
     if (const char* objection = ObjectionTo(request)) {
         response = {.outcome = HttpOutcome::NotAllowed, .error = objection};
@@ -118,11 +119,15 @@ void HttpTransfer::SetMethodAndBody()
 /// libcurl sends "Name;" as a header without a value, and takes "Name:" as an order to leave its own out.
 void HttpTransfer::SetHeaders()
 {
-    const auto append = [this](const std::string& line) { headerLines = curl_slist_append(headerLines, line.c_str()); };
+    const auto append = [this](const std::string& line) {
+        headerLines = curl_slist_append(headerLines, line.c_str());
+    };
     for (const auto& [name, value] : request.headers)
         append(value.empty() ? name + ";" : name + ": " + value);
     for (const std::string name : {"Accept", "Content-Type", "Expect"}) {
-        const auto isGiven = [&](const Header& given) { return strcasecmp(given.first.c_str(), name.c_str()) == 0; };
+        const auto isGiven = [&](const Header& given) {
+            return strcasecmp(given.first.c_str(), name.c_str()) == 0;
+        };
         if (std::ranges::none_of(request.headers, isGiven))
             append(name + ":");
     }
@@ -138,7 +143,8 @@ void HttpTransfer::End(CURLcode code)
     }
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    response = {.outcome = HttpOutcome::Finished, .status = static_cast<int>(status), .body = std::move(received)};
+    response = {
+        .outcome = HttpOutcome::Finished, .status = static_cast<int>(status), .body = std::move(received)};
 }
 
 HttpOutcome HttpTransfer::OutcomeOf(CURLcode code) const

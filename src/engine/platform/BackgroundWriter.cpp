@@ -22,7 +22,8 @@ BackgroundWriter::~BackgroundWriter() = default;
 void BackgroundWriter::Write(const std::filesystem::path& file, std::function<std::string()> makeContent)
 {
     const std::filesystem::path path = Files::PathOf(file);
-    Current().queue->Add(path, [path, make = std::move(makeContent)] { Report(Files::Replace(path, make())); });
+    Current().queue->Add(path,
+                         [path, make = std::move(makeContent)] { Report(Files::Replace(path, make())); });
 }
 
 void BackgroundWriter::Write(const std::filesystem::path& file, std::string content)

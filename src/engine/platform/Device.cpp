@@ -19,12 +19,12 @@ constexpr const char* IdFile = "device-id";
 constexpr std::size_t IdLength = 36;
 
 const std::map<std::string_view, std::string_view> LanguageNames{
-    {"ar", "Arabic"},     {"bg", "Bulgarian"}, {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},
-    {"el", "Greek"},      {"en", "English"},   {"es", "Spanish"},   {"fi", "Finnish"},   {"fil", "Tagalog"},
-    {"fr", "French"},     {"he", "Hebrew"},    {"hi", "Hindi"},     {"hr", "Croatian"},  {"hu", "Hungarian"},
-    {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},    {"nl", "Dutch"},     {"pl", "Polish"},
-    {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},   {"sk", "Slovak"},    {"sr", "Serbian"},
-    {"sv", "Swedish"},    {"tl", "Tagalog"},   {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+    {"ar", "Arabic"},     {"bg", "Bulgarian"},  {"cs", "Czech"},   {"da", "Danish"},    {"de", "German"},
+    {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"}, {"fi", "Finnish"},   {"fil", "Tagalog"},
+    {"fr", "French"},     {"he", "Hebrew"},     {"hi", "Hindi"},   {"hr", "Croatian"},  {"hu", "Hungarian"},
+    {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},     {"pl", "Polish"},
+    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"}, {"sk", "Slovak"},    {"sr", "Serbian"},
+    {"sv", "Swedish"},    {"tl", "Tagalog"},    {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
     {"C", "English"},     {"POSIX", "English"},
 };
 

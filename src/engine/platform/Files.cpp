@@ -129,7 +129,8 @@ FileResult Files::Replace(const fs::path& file, std::string_view bytes)
     const Descriptor opened(mkostemp(temporary.data(), O_CLOEXEC));
     if (!opened.IsOpen())
         return {Failure("write", path)};
-    if (!WriteAll(opened, bytes) || fsync(opened.number) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!WriteAll(opened, bytes) || fsync(opened.number) != 0 ||
+        rename(temporary.c_str(), path.c_str()) != 0) {
         FileResult failure{Failure("write", path)};
         unlink(temporary.c_str());
         return failure;

@@ -20,7 +20,8 @@ class Keyring::Vault {
 public:
     explicit Vault(std::shared_ptr<SecretStore> secretStore) : store(std::move(secretStore))
     {
-        queue.Add("load", [this] { loading.set_value(store ? store->Load().value_or(Secrets{}) : Secrets{}); });
+        queue.Add("load",
+                  [this] { loading.set_value(store ? store->Load().value_or(Secrets{}) : Secrets{}); });
     }
 
     ~Vault()
@@ -75,9 +76,10 @@ private:
     std::promise<Secrets> loading;
     std::shared_future<Secrets> loaded = loading.get_future();
     std::chrono::steady_clock::time_point loadDeadline = std::chrono::steady_clock::now() + Patience;
-    std::map<std::string, std::optional<std::string>> changes; ///< made in this run; they hide what was loaded
-    bool warned = false;                                       ///< belongs to the queue's thread
-    WorkQueue queue;                                           ///< last, so that its jobs end before the rest
+    std::map<std::string, std::optional<std::string>>
+        changes;         ///< made in this run; they hide what was loaded
+    bool warned = false; ///< belongs to the queue's thread
+    WorkQueue queue;     ///< last, so that its jobs end before the rest
 };
 
 Keyring::Keyring(std::shared_ptr<SecretStore> store) : vault(std::make_unique<Vault>(std::move(store))) {}

@@ -42,8 +42,8 @@ public:
     {
         CallError call;
         const auto flags = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_UNLOCK);
-        GList* items =
-            secret_password_search_sync(schema, flags, cancellable, &call.error, ScopeAttribute, scope.c_str(), nullptr);
+        GList* items = secret_password_search_sync(schema, flags, cancellable, &call.error, ScopeAttribute,
+                                                   scope.c_str(), nullptr);
         if (call.error)
             return std::nullopt;
         Secrets secrets;
@@ -56,15 +56,16 @@ public:
     bool Store(const std::string& name, const std::string& secret) override
     {
         const std::string label = "Zelmo: " + name;
-        return secret_password_store_sync(schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable,
-                                          nullptr, ScopeAttribute, scope.c_str(), NameAttribute, name.c_str(), nullptr);
+        return secret_password_store_sync(schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                                          cancellable, nullptr, ScopeAttribute, scope.c_str(), NameAttribute,
+                                          name.c_str(), nullptr);
     }
 
     bool Erase(const std::string& name) override
     {
         CallError call;
-        secret_password_clear_sync(schema, cancellable, &call.error, ScopeAttribute, scope.c_str(), NameAttribute,
-                                   name.c_str(), nullptr);
+        secret_password_clear_sync(schema, cancellable, &call.error, ScopeAttribute, scope.c_str(),
+                                   NameAttribute, name.c_str(), nullptr);
         return !call.error;
     }
 

@@ -166,7 +166,8 @@ void Window::Handle(const SDL_Event& event)
         ReceiveDrop(event.drop.file);
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Engine::Current().SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         break;
     default:
@@ -203,7 +204,8 @@ void Window::Turn()
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     const glm::ivec2 size = FittedToDisplay(Screen::DefaultSize(shape) * std::min(zoom.x, zoom.y), display);
     SDL_SetWindowSize(window, size.x, size.y);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 Vec2 Window::Points() const

@@ -8,13 +8,11 @@ namespace zelmo {
 namespace {
 
 const std::map<SDL_Keycode, Key> NamedKeys{
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_SPACE, Key::Space},   {SDLK_TAB, Key::Tab},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_DELETE, Key::Delete}, {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_SPACE, Key::Space},    {SDLK_TAB, Key::Tab},       {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_DELETE, Key::Delete}, {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},
 };
 
 Key After(Key first, int steps)
