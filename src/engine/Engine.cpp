@@ -36,7 +36,7 @@ std::shared_ptr<SecretStore> SecretStoreFor(const EngineOptions& options)
 {
     if (options.secretStore || options.display != Display::Window)
         return options.secretStore;
-    return OpenSystemSecretStore(Files::DataFolder().lexically_normal());
+    return OpenSystemSecretStore((Files::DataFolder() / "").lexically_normal());
 }
 
 void SetUpDevice(const EngineOptions& options)

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MusicMixer.h"
 #include "engine/audio/OggStream.h"
+#include "engine/audio/Speaker.h"
 #include "engine/scene/Time.h"
 #include "support/Phone.h"
 
@@ -84,6 +85,27 @@ TEST(Audio, StreamsStartOnTheSameSampleAndLoopWithoutAGap)
     EXPECT_TRUE(Mix(mixer, once.size()) == once);
     EXPECT_TRUE(single->HasEnded());
     EXPECT_FALSE(looping->HasEnded());
+}
+
+TEST(Audio, WhenChannelsRunShortOnlyALessImportantSoundGivesWay)
+{
+    Phone phone;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto speaker = Speaker::Open();
+    ASSERT_TRUE(speaker);
+    const auto play = [&](int priority) {
+        return speaker->Play(*Audio::Current().Find(Hum), true, priority, 1);
+    };
+
+    auto minor = play(9);
+    std::vector<std::unique_ptr<Voice>> voices;
+    while (voices.size() < 100 && !minor->HasEnded())
+        voices.push_back(play(2));
+    ASSERT_TRUE(minor->HasEnded());
+    EXPECT_FALSE(play(2));
+
+    minor.reset();
+    EXPECT_TRUE(std::ranges::none_of(voices, &Voice::HasEnded));
 }
 
 } // namespace

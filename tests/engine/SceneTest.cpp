@@ -111,6 +111,7 @@ TEST(Scene, DestructionWaitsForTheFrameEndAndTakesChildrenAndWhatTheyDoom)
     EXPECT_THAT(trace, ElementsAre("child.update", "child.disable", "child.destroy"));
     EXPECT_FALSE(child);
     EXPECT_FALSE(bystander);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(child->SetActive(true), "empty Ref.*SceneObject");
 }
 

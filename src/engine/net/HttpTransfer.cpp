@@ -102,6 +102,10 @@ void HttpTransfer::SetConnection()
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
     // Otherwise a time-out waits, on the main thread, for a name look-up that hangs.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    // Parsing the file of all authorities takes a whole frame for each connection. The system's folder holds
+    // the same ones, and only the one that is needed is read.
+    if (curl_version_info(CURLVERSION_NOW)->capath)
+        curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
     // Plain http must not leave this machine by way of a proxy.
     if (Url::Scheme(request.url) == "http")
         curl_easy_setopt(handle, CURLOPT_PROXY, "");
