@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelmo {
+
+inline constexpr auto ERROR_NO_CONNECTION =
+    "No network available. Please turn on your cellular or WiFi network.";
+inline constexpr auto API_ERROR_500 = "Internal Server Error";
+
+/// What to tell the user about one of the server's error codes; none for a code without a text.
+std::optional<std::string> UserTextOfErrorCode(std::string_view code);
+
+/// The text of `API_ERROR_500`, which also stands for every failure that the server did not explain.
+std::string UnexplainedErrorText();
+
+} // namespace zelmo

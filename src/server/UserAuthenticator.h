@@ -1,0 +1,175 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "server/CampaignInfo.h"
+#include "server/ZelmoInfo.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace zelmo {
+
+class GameInfo;
+class WebHelper;
+enum class HttpMethod;
+
+/// The account client, a service: it holds the signed-in user and runs every account request.
+///
+/// A request is a routine that belongs to this service, so it outlives the screen that awaits it. It raises
+/// its start event, and its done event only on success; a failure leaves its text in `ErrorString`. The two
+/// GraphQL requests raise their done event either way. A reply for a user who has left since is dropped.
+class UserAuthenticator final : public Component {
+public:
+    static inline Event<> OnLoginStart, OnLogin;
+    /// The handlers of `OnLogout` still see the user who is leaving.
+    static inline Event<> OnLogoutStart, OnLogout;
+    static inline Event<> OnGetUserStart, OnGetUser;
+    static inline Event<> OnPatchStart, OnPatch;
+    static inline Event<> OnGetUserGraphQLStart, OnGetUserGraphQL;
+    static inline Event<> OnApplyToJobGraphQLStart, OnApplyToJobGraphQL;
+    static inline Event<> OnAddJobCodeStart, OnAddJobCode;
+    static inline Event<> OnRegisterStart, OnRegister;
+    static inline Event<> OnResetPasswordStart, OnResetPassword;
+    static inline Event<> OnGetMyGamesStatusStart, OnGetMyGamesStatus;
+    static inline Event<> OnGetMyZelmosStart, OnGetMyZelmos;
+
+    std::string UDID; ///< the device's id
+
+    std::string UID; ///< "0" for a guest; empty when nobody is signed in
+    std::string FirstName;
+    std::string LastName;
+    std::string PhoneNumber;
+    std::string Email;
+    std::string Password; ///< of the last sign-in; in memory only
+    std::string JwtToken;
+    std::string ZelmoShareURL;
+    bool UnregisteredSession = false; ///< the user is a guest
+
+    std::vector<std::string> CompletedLevels;
+    std::vector<ZelmoInfo> MyZelmos;
+    std::vector<ZelmoInfo> MySuperZelmos;
+    std::vector<CampaignInfo> MyCampaigns;
+
+    /// Whether this device may play the game without an account.
+    bool AppEligiblePX = false;
+    bool AppEligibleDF = false;
+    bool AppEligibleTY = false;
+
+    std::string ErrorString; ///< may be empty after a failed sign-in that the server did not explain
+    std::string JobCodeResultTitle;
+    int ZelmoDownloaderCount = 0; ///< talent pictures on their way
+
+    /// A guest counts as signed in.
+    bool isLoggedIn() const { return !UID.empty(); }
+    bool isLoggingIn() const { return loggingIn; }
+    bool isLoggingOut() const { return loggingOut; }
+    bool isRegistering() const { return registering; }
+    bool isRegistered() const { return registered; }
+    bool isResetting() const { return resetting; }
+    bool isReset() const { return reset; }
+    /// Whether the server answered the last password reset at all, be it with a refusal.
+    bool wasResetAnswered() const { return resetAnswered; }
+    bool isAddingJobCode() const { return addingJobCode; }
+    bool isGamesStatusRetrieved() const { return gotMyGamesStatus; }
+    bool isZelmoDataRetrieved() const { return gotMyZelmos && gotMySuperZelmos; }
+    /// Whether any request with a start event is running.
+    bool isBusy() const;
+    void resetRegistration() { registered = false; }
+    void resetReset() { reset = false; }
+
+    void addCompletedLevel(std::string levelID);
+    bool isLevelCompleted(const std::string& levelNum) const;
+    /// Makes the user a guest.
+    void prepUnregisteredUser();
+    /// Forgets the user, with the campaign and the games' completion in `GameInfo`.
+    void clearUserInfo();
+
+    Routine authenticate(bool socialLogin, std::string newEmail, std::string newPassword,
+                         std::string newToken);
+    /// Signs out at once, whatever the server says.
+    Routine logout();
+    /// Signs in as the user whom `JwtToken` names.
+    Routine getUser();
+    /// Gives the game sessions that this device played as a guest to the user. The reply is ignored.
+    Routine claimUnregisteredSessions();
+
+    // Defined in AccountRequests.cpp.
+
+    Routine checkEligibility(std::string gameVersion, std::string gameName);
+    /// Brings a token but no user id, which `getUserGraphQL` then fetches.
+    Routine registerUser(std::string newEmail, std::string newPassword, std::string newFirstName,
+                         std::string newLastName, std::string newJobCode);
+    Routine resetPassword(std::string newEmail);
+    /// The payload is a JSON object with any of "first_name", "last_name" and "phone_number".
+    Routine patchUser(std::string payload);
+    Routine addJobCode(std::string jobCode);
+    Routine getMyGamesStatus();
+
+    // Defined in CampaignRequests.cpp.
+
+    /// Fetches the user's id, share address and campaigns, and which games have been played.
+    Routine getUserGraphQL();
+    /// Applies to the job of the campaign link that `GameInfo` holds.
+    Routine applyToJobGraphQL();
+    /// Requires the games that the text names, and lets the user skip the others.
+    void prepRequiredGames(std::string_view jsonString);
+
+    // Defined in TalentRequests.cpp.
+
+    /// Ends when the last picture has been asked for; `ZelmoDownloaderCount` tells when all are in.
+    Routine getMyZelmos(bool superZelmos);
+    Routine DownloadZelmoImage(std::string imageUrl, int zelmoIndex, bool superZelmos);
+    static Routine DownloadZelmoImage(std::shared_ptr<ZelmoInfo> zelmoInfo);
+    /// Replaces each marker, hexadecimal code and ";" by the character with that code.
+    static std::string DecodeHtmlChars(std::string_view aText, std::string_view codeString);
+
+    /// Waits in real time.
+    static Routine Wait(float delayInSecs);
+
+private:
+    struct Request;
+    /// Takes what it needs from a GraphQL reply's "data", and says whether that was there.
+    using GraphReader = bool (UserAuthenticator::*)(const nlohmann::json& data, std::string_view replyText);
+
+    void OnStart() override;
+    GameInfo& Info() const;
+
+    /// An address on the API host: the prefix, one segment from outside, and the rest.
+    static std::string ApiUrl(const char* prefix, std::string_view segment, std::string_view rest = {});
+    Request PlatformRequest(HttpMethod method, std::string url, std::string body) const;
+    Request SignedRequest(HttpMethod method, std::string url, std::string body) const;
+    /// Sends the request and waits for its outcome; `ErrorString` takes the message of an error.
+    Routine Exchange(Request& request);
+    void SendAndForget(HttpMethod method, std::string url);
+    /// Whether the request had a 2xx reply. If not, `ErrorString` says why.
+    bool RequireSuccess(const Request& request);
+    /// The reply's object; null after an error, and when the user has changed since the request was made.
+    const nlohmann::json& ReplyTo(const Request& request) const;
+
+    void TakeUserRecord(const nlohmann::json& record);
+    Routine AskGraph(std::string text, GraphReader read);
+    bool ReadUserQuery(const nlohmann::json& data, std::string_view replyText);
+    bool ReadJobApplication(const nlohmann::json& data, std::string_view replyText);
+    std::vector<ZelmoInfo>& Talents(bool superZelmos) { return superZelmos ? MySuperZelmos : MyZelmos; }
+
+    int usersForgotten = 0; ///< tells a request whether its user is still here
+
+    bool loggingIn = false;
+    bool loggingOut = false;
+    bool gettingUser = false;
+    bool patchingUser = false;
+    bool gettingUserGraphQL = false;
+    bool applyingToJobGraphQL = false;
+    bool addingJobCode = false;
+    bool registering = false;
+    bool registered = false;
+    bool resetting = false;
+    bool reset = false;
+    bool resetAnswered = false;
+    bool gettingMyGamesStatus = false;
+    bool gotMyGamesStatus = false;
+    bool gettingMyZelmos = false;
+    bool gotMyZelmos = false;
+    bool gotMySuperZelmos = false;
+};
+
+} // namespace zelmo

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "localserver/Records.h"
+
+namespace zelmo::localserver {
+
+/// The messages of a batch. Throws a `Refusal` unless its range, its metadata and its messages all agree.
+std::vector<StoredMessage> CheckedMessages(const StoredBatch& batch);
+
+} // namespace zelmo::localserver
