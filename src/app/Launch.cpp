@@ -1,0 +1,126 @@
+#include "app/Launch.h"
+
+#include "app/CommandLine.h"
+#include "app/DirectStart.h"
+#include "core/Settings.h"
+#include "core/services/GameInfo.h"
+#include "engine/Engine.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Files.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace zelmo {
+namespace {
+
+struct ProductName {
+    const char* title;
+    const char* folder;
+};
+
+ProductName NameOf(Product product)
+{
+    switch (product) {
+    case Product::Plexaro:
+        return {"Plexaro", "plexaro"};
+    case Product::Tepanyo:
+        return {"Tepanyo", "tepanyo"};
+    case Product::Drenchford:
+        return {"Drenchford", "drenchford"};
+    case Product::Developer:
+        return {"Zelmo (developer)", "zelmo-dev"};
+    default:
+        return {"Zelmo", "zelmo"};
+    }
+}
+
+bool LoadSettings(const std::filesystem::path& file)
+{
+    if (file.empty()) {
+        Log::Error("No settings: name the file with --settings, or let ./run.sh start a local server");
+        return false;
+    }
+    const auto settings = Settings::Load(file);
+    if (settings)
+        Settings::Use(*settings);
+    return settings.has_value();
+}
+
+/// None, after an error in the log, when the command line asks for what cannot be had.
+std::optional<EngineOptions> OptionsFor(Product product, const CommandLine& line)
+{
+    const bool stepped = line.frames > 0;
+    EngineOptions options{.scenes = ScenesOf(product),
+                          .dataFolder = line.dataFolder.empty()
+                                            ? Files::DefaultDataFolder(NameOf(product).folder)
+                                            : std::filesystem::absolute(line.dataFolder),
+                          .title = NameOf(product).title,
+                          .display = stepped ? Display::None : Display::Window,
+                          .orientation = Orientation::Portrait,
+                          .seed = line.seed.value_or(stepped ? 1 : std::random_device()()),
+                          .repeatable = stepped,
+                          .link = line.link,
+                          .language = line.language};
+    if (const FileResult folder = Files::MakeFolder(options.dataFolder); !folder) {
+        Log::Error("No data folder: {}", folder.error);
+        return std::nullopt;
+    }
+    if (line.scene.empty())
+        return options;
+    if (std::ranges::count(options.scenes, line.scene, &SceneEntry::name) == 0) {
+        Log::Error("There is no scene \"{}\"; --list-scenes names them all", line.scene);
+        return std::nullopt;
+    }
+    options.scenes = WithDirectStart(std::move(options.scenes), line.scene, GameOfScene(line.scene));
+    return options;
+}
+
+/// The clocks stand still while the server is asked, so that the picture does not depend on its speed.
+void StepFrame(Engine& engine)
+{
+    constexpr std::chrono::seconds Patience{2};
+    if (Http::Pending() > 0)
+        Http::Wait(Patience);
+    engine.Step(1.0 / 60);
+}
+
+/// Frames are counted from the opening of the scene that was asked for.
+void TakeScreenshot(EngineOptions options, const CommandLine& line)
+{
+    Engine engine(std::move(options));
+    while (SceneLoader::CurrentName() == DirectStartSceneName)
+        StepFrame(engine);
+    for (int frame = 0; frame < line.frames; ++frame)
+        StepFrame(engine);
+    if (const Bitmap picture = engine.Capture(); !picture.pixels.empty())
+        picture.SavePng(line.screenshot);
+}
+
+} // namespace
+
+int Launch(Product product, int argc, char** argv)
+{
+    const CommandLine line = CommandLine::Parse(product, NameOf(product).title, argc, argv);
+    if (line.exitStatus)
+        return *line.exitStatus;
+    if (line.listScenes) {
+        for (const SceneEntry& scene : ScenesOf(product))
+            fmt::print("{}\n", scene.name);
+        return EXIT_SUCCESS;
+    }
+
+    auto options = LoadSettings(line.settingsFile) ? OptionsFor(product, line) : std::nullopt;
+    if (!options)
+        return EXIT_FAILURE;
+    if (line.frames > 0) {
+        TakeScreenshot(std::move(*options), line);
+        return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    if (product == Product::Developer)
+        Log::PrintFrom(Log::Level::Info);
+    return Engine(std::move(*options)).Run();
+}
+
+} // namespace zelmo

@@ -1,0 +1,82 @@
+#include "app/Products.h"
+
+#include "app/ServiceObject.h"
+#include "core/services/GameInfo.h"
+
+namespace zelmo {
+namespace {
+
+SceneList FrontEndScenes(Product)
+{
+    return {};
+}
+
+SceneList ScenesOfGame(int game)
+{
+    switch (game) {
+    case GameInfo::GAME_PX:
+        return {};
+
+    case GameInfo::GAME_TY:
+        return {};
+
+    case GameInfo::GAME_DF:
+        return {};
+
+    default:
+        return {};
+    }
+}
+
+/// The debug scenes that need that game's services, or with `GAME_NONE` those that need none.
+SceneList DebugScenesOfGame(int)
+{
+    return {};
+}
+
+std::vector<int> GamesOf(Product product)
+{
+    switch (product) {
+    case Product::Plexaro:
+        return {GameInfo::GAME_PX};
+    case Product::Tepanyo:
+        return {GameInfo::GAME_TY};
+    case Product::Drenchford:
+        return {GameInfo::GAME_DF};
+    default:
+        return {GameInfo::GAME_PX, GameInfo::GAME_TY, GameInfo::GAME_DF};
+    }
+}
+
+void Append(SceneList& scenes, SceneList more)
+{
+    std::ranges::move(more, std::back_inserter(scenes));
+}
+
+} // namespace
+
+SceneList ScenesOf(Product product)
+{
+    SceneList scenes = FrontEndScenes(product);
+    for (const int game : GamesOf(product))
+        Append(scenes, ScenesOfGame(game));
+    if (product == Product::Developer) {
+        Append(scenes, DebugScenesOfGame(GameInfo::GAME_NONE));
+        for (const int game : GamesOf(product))
+            Append(scenes, DebugScenesOfGame(game));
+    }
+    if (!scenes.empty())
+        scenes.front() = AsFirstScene(scenes.front());
+    return scenes;
+}
+
+int GameOfScene(std::string_view sceneName)
+{
+    for (const int game : GamesOf(Product::Combined))
+        for (const SceneList& scenes : {ScenesOfGame(game), DebugScenesOfGame(game)})
+            if (std::ranges::count(scenes, sceneName, &SceneEntry::name) > 0)
+                return game;
+    return GameInfo::GAME_NONE;
+}
+
+} // namespace zelmo

@@ -1,0 +1,47 @@
+#include "app/ServiceObject.h"
+
+#include "core/input/InputManager.h"
+#include "core/save/GameDataManager.h"
+#include "core/services/GameInfo.h"
+#include "core/services/Lookup.h"
+#include "core/services/SceneManager_DF.h"
+#include "core/services/SingletonInitializer.h"
+#include "core/services/VibrationManager.h"
+#include "core/sound/SoundSingletonInitializer.h"
+#include "core/text/LocalizationInitializer.h"
+
+namespace zelmo {
+namespace {
+
+/// Services start, and hear of the quit, in this order. `GameInfo` must be first: the others ask it for the
+/// product.
+void BuildServiceObject(SceneObject& services)
+{
+    services.Add<GameInfo>();
+
+    services.Add<GameDataManager>().filename = "savegame.xml";
+    services.Add<InputManager>();
+    services.Add<SceneManager_DF>();
+    services.Add<VibrationManager>();
+
+    services.Add<SoundSingletonInitializer>();
+}
+
+} // namespace
+
+Template ServiceObjectTemplate()
+{
+    return {std::string(ServiceObjectName), BuildServiceObject};
+}
+
+SceneEntry AsFirstScene(SceneEntry entry)
+{
+    entry.build = [buildOwn = std::move(entry.build)](Scene& scene) {
+        scene.Add("StaticGlobalsInitializer").Add<StaticGlobalsInitializer>(ServiceObjectTemplate());
+        scene.Add("LocalizationInitializer").Add<LocalizationInitializer>();
+        buildOwn(scene);
+    };
+    return entry;
+}
+
+} // namespace zelmo

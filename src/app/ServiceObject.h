@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
+
+namespace zelmo {
+
+/// "StaticGlobals": the one object that carries the services for the whole run.
+Template ServiceObjectTemplate();
+
+/// The same scene with what a program's first scene needs: the services and the string tables.
+SceneEntry AsFirstScene(SceneEntry entry);
+
+} // namespace zelmo

@@ -1,0 +1,103 @@
+#include "core/save/GameDataManager.h"
+
+#include "core/save/SaveFile.h"
+#include "engine/platform/Files.h"
+
+#include <cctype>
+
+namespace zelmo {
+namespace {
+
+/// The id comes from the server, and must not be able to lead out of the data folder.
+std::string AsFileNamePart(std::string_view userId)
+{
+    std::string encoded;
+    for (const unsigned char byte : userId) {
+        if ((byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '_')
+            encoded += static_cast<char>(byte);
+        else
+            encoded += fmt::format("%{:02X}", byte);
+    }
+    return encoded;
+}
+
+} // namespace
+
+void GameDataManager::OnStart()
+{
+    Log::Info("starting gamedatamanager");
+    Initialize();
+}
+
+void GameDataManager::OnQuit()
+{
+    saveGame();
+}
+
+GameData& GameDataManager::Data()
+{
+    Initialize();
+    return data;
+}
+
+void GameDataManager::Initialize()
+{
+    if (std::exchange(initialized, true))
+        return;
+    data = {};
+    if (!filename.empty())
+        LoadRecord();
+}
+
+void GameDataManager::LoadRecord()
+{
+    const FileContent content = Files::Read(SaveFileName());
+    if (!content && !content.missing) {
+        Log::Error("The saved game was not loaded: {}", content.error);
+        return;
+    }
+    const auto file = content ? SaveFile::Parse(content.bytes) : std::nullopt;
+    if (!file) {
+        if (content)
+            Log::Warning("UNABLE TO LOAD GAME. DELETING SAVED FILE");
+        saveGame();
+        return;
+    }
+    data = file->data;
+    if (!file->password.empty())
+        GameData::setLoggedInUserPassword(file->password);
+    if (!file->token.empty())
+        GameData::setLoggedInUserJwtToken(file->token);
+}
+
+void GameDataManager::saveGame()
+{
+    if (filename.empty())
+        return;
+    if (const FileResult result = Files::Replace(SaveFileName(), SaveFile::Format(Data())); !result)
+        Log::Error("The game was not saved: {}", result.error);
+}
+
+void GameDataManager::SwitchToUser(const std::string& userId)
+{
+    Log::Info("getUser called - reinitializing Save File");
+    if (userId.empty())
+        return;
+    Reinitialize(AsFileNamePart(userId));
+    Log::Info("This needs to have happened BEFORE loggedinbegin");
+}
+
+void GameDataManager::SwitchToDefault()
+{
+    Log::Info("logged out = resetting filename on logout");
+    Reinitialize("");
+}
+
+void GameDataManager::Reinitialize(std::string newPrefix)
+{
+    userPrefix = std::move(newPrefix);
+    initialized = false;
+    Initialize();
+}
+
+} // namespace zelmo

@@ -1,0 +1,220 @@
+#include "core/text/Localizer.h"
+
+#include "core/text/Languages.h"
+#include "engine/draw/ArabicShaping.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Text.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace zelmo {
+namespace {
+
+struct LocalizerState {
+    Localizer::Table content;
+    std::string language = "DEFAULT_LANG"; ///< no table has it, so keys show until a language is selected
+    std::vector<std::filesystem::path> xmlPaths;
+    bool latin = false;
+    bool unsupported = false;
+};
+
+PerRun<LocalizerState> state;
+
+/// Empty pieces are kept.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos;) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + separator.size());
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string WithLineBreaks(std::string_view text)
+{
+    return fmt::to_string(fmt::join(Split(text, "\\n"), "\n"));
+}
+
+std::string WithWordsReversed(std::string_view line)
+{
+    auto words = Split(line, " ");
+    std::erase(words, "");
+    std::ranges::reverse(words);
+    return fmt::to_string(fmt::join(words, " "));
+}
+
+bool IsArabic()
+{
+    return state->language == "ar";
+}
+
+/// English stands in for an empty text only when it comes first in the entry.
+void ReadEntry(pugi::xml_node entry)
+{
+    const std::string key = entry.attribute("name").value();
+    std::string_view fallback;
+    for (const pugi::xml_node translation : entry.children()) {
+        const std::string_view text = translation.child_value();
+        if (std::string_view(translation.name()) == Localizer::EN)
+            fallback = text.empty() ? key : text;
+        if (!EqualIgnoringCase(translation.name(), state->language))
+            continue;
+        if (!state->content.insert_or_assign(key, text.empty() ? fallback : text).second)
+            Log::Info("duplicate: {}", key);
+        return;
+    }
+}
+
+} // namespace
+
+const std::string& Localizer::Language()
+{
+    return state->language;
+}
+
+void Localizer::SetLanguage(std::string_view value)
+{
+    if (value != state->language) {
+        const LanguageInfo* language = FindLanguage(value);
+        state->language = language ? language->code : DEFAULT_LANG;
+        state->latin = !language || language->latin;
+        state->unsupported = state->unsupported || !language;
+        state->content.clear();
+        for (const auto& path : std::exchange(state->xmlPaths, {}))
+            AddContent(path);
+    }
+    SendUpdateEvent();
+}
+
+bool Localizer::latinLanguage()
+{
+    return state->latin;
+}
+
+bool Localizer::UnsupportedLanguage()
+{
+    return state->unsupported;
+}
+
+const Localizer::Table& Localizer::Content()
+{
+    return state->content;
+}
+
+std::string Localizer::GetText(std::string_view key)
+{
+    std::string text;
+    for (const std::string_view piece : Split(key, "+++")) {
+        const auto entry = Content().find(piece);
+        text += entry == Content().end() || entry->second.empty() ? piece : entry->second;
+    }
+    return text;
+}
+
+std::string Localizer::LocalizeText(std::string_view key)
+{
+    const std::string text = WithLineBreaks(GetText(key));
+    return IsArabic() ? FixArabicText(text) : text;
+}
+
+std::string Localizer::LocalizeUIText(Text& uiTextField, std::string_view key)
+{
+    const std::string text = WithLineBreaks(GetText(key));
+    return IsArabic() ? FixArabicTextForUI(uiTextField, text) : text;
+}
+
+void Localizer::Show(Text& uiTextField, std::string_view key)
+{
+    // The key may be the field's own text, which the re-flow overwrites.
+    uiTextField.text = LocalizeUIText(uiTextField, std::string(key));
+}
+
+std::string Localizer::FixArabicText(std::string_view arabicText)
+{
+    return ShapeArabic(arabicText);
+}
+
+/// A shaped line lists its words from the left, so its last word would be wrapped first. The field is shown
+/// the words in reading order to find the breaks, and each resulting line is turned back.
+std::string Localizer::FixArabicTextForUI(Text& textField, std::string_view textString)
+{
+    std::string shaped = FixArabicText(textString);
+    std::erase(shaped, '\r');
+    if (!IsShapedArabic(shaped))
+        return shaped;
+
+    std::vector<std::string> readingOrder;
+    for (const std::string_view sourceLine : Split(shaped, "\n"))
+        readingOrder.push_back(IsShapedArabic(sourceLine) ? WithWordsReversed(sourceLine)
+                                                          : std::string(sourceLine));
+    const std::string measured = fmt::to_string(fmt::join(readingOrder, "\n"));
+    textField.text = measured;
+
+    std::string result;
+    for (const TextRange range : textField.WrappedLines()) {
+        const std::string_view line = std::string_view(measured).substr(range.begin, range.end - range.begin);
+        const auto sourceIndex = std::count(measured.begin(), measured.begin() + range.begin, '\n');
+        result += IsShapedArabic(readingOrder[sourceIndex]) ? WithWordsReversed(line) : std::string(line);
+        result += '\n';
+    }
+    return result.erase(result.find_last_not_of('\n') + 1);
+}
+
+std::string Localizer::MakeKey(std::string_view value)
+{
+    constexpr int LongestKey = 30;
+    std::string key;
+    int characters = 0;
+    for (const char byte : value) {
+        const bool continuesCharacter = (byte & 0xC0) == 0x80;
+        if (!continuesCharacter && ++characters > LongestKey)
+            break;
+        key += byte == ' ' ? '_' : byte;
+    }
+    return key;
+}
+
+void Localizer::AddContent(const std::filesystem::path& xmlPath)
+{
+    const std::filesystem::path path = Files::PathOf(xmlPath);
+    if (!Files::Exists(path) || std::ranges::count(state->xmlPaths, path) > 0)
+        return;
+    state->xmlPaths.push_back(path);
+
+    pugi::xml_document document;
+    if (const auto parsed = document.load_file(path.c_str()); !parsed) {
+        Log::Error("The string table {} is broken: {}", path.string(), parsed.description());
+        return;
+    }
+    for (const pugi::xml_node entry : document.document_element().first_child().children())
+        if (EqualIgnoringCase(entry.name(), "textkey"))
+            ReadEntry(entry);
+}
+
+void Localizer::AddContent(const std::filesystem::path& xmlPath, const std::string& xmlResource)
+{
+    const std::string name = std::filesystem::path(xmlResource).stem();
+    const auto packed = Resources::Read(name + ".xml");
+    if (!packed) {
+        Files::Remove(xmlPath);
+        fmt::print("Error Loading: {}\n", name);
+        return;
+    }
+    // A copy that is up to date is left alone, which spares every start four writes to the disk.
+    const FileResult installed =
+        Files::Read(xmlPath).bytes == *packed ? FileResult() : Files::Replace(xmlPath, *packed);
+    if (!installed)
+        Log::Error("The string table was not installed: {}", installed.error);
+    AddContent(installed ? xmlPath : *Resources::Find(name + ".xml"));
+}
+
+void Localizer::ClearPaths()
+{
+    state->xmlPaths.clear();
+}
+
+} // namespace zelmo

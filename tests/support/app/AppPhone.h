@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Products.h"
+#include "core/services/GameInfo.h"
+#include "core/services/Lookup.h"
+#include "support/Phone.h"
+
+namespace zelmo {
+
+struct AppOptions {
+    Product product = Product::Developer;
+    /// Opened directly, with its game set up. Without one the app starts as it does for a player.
+    std::string scene;
+    std::uint64_t seed = 1;
+    std::string language;
+    std::string link;
+};
+
+/// A phone that runs the app with its services.
+class AppPhone : public Phone {
+public:
+    /// A scene that is named has just started on return.
+    explicit AppPhone(const AppOptions& app);
+    /// Opens a scene of the test's own, named "Test", as a scene of that game (a `GameInfo` number).
+    explicit AppPhone(
+        Builder builder = [](Scene&) {}, int game = GameInfo::GAME_NONE, AppOptions app = {});
+
+    /// A component of the service object.
+    template <class T>
+    T& Service() const
+    {
+        return Get<T>(ServiceObjectName);
+    }
+
+    /// The current state of the state-driven component on that object.
+    std::string State(std::string_view path) const;
+
+private:
+    void SwitchOn(SceneList scenes, const AppOptions& app, int game);
+};
+
+} // namespace zelmo
