@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/TweenPlayer.h"
 
 namespace zelmo {
 namespace {
@@ -77,6 +78,7 @@ struct Engine::Modules {
     std::unique_ptr<Graphics> graphics;
 
     Scheduler scheduler;
+    TweenPlayer tweens;
 
     SceneLoader loader{options.scenes, options.repeatable};
     Scene scene{Scene::Kind::Live};
@@ -115,6 +117,7 @@ void Engine::Step(double realSeconds)
 
     run.scene.RunStep(&Component::OnUpdate);
     run.scheduler.RunFrame();
+    run.tweens.RunFrame();
 
     run.scene.RunStep(&Component::OnLateUpdate);
     FinishFrame();

@@ -92,7 +92,7 @@ public:
         return To(target, target.color.a, alpha, seconds);
     }
 
-    /// An empty timeline to fill with the four calls below. It plays the tweens that it is given, on its own
+    /// An empty timeline to fill with the calls below. It plays the tweens that it is given, on its own
     /// clock, so give each its options first.
     static Tween Sequence(const Tracked& target);
     Tween Append(const Tween& tween) const;
@@ -168,8 +168,9 @@ private:
                             Value end, float seconds);
     static Tween Launch(std::shared_ptr<Timeline> timeline);
 
-    /// Null when the handle is empty or the tween has been killed.
-    Timeline* Live() const;
+    /// Null when the handle is empty or the tween has been killed. A copy, because a callback may assign
+    /// to this handle.
+    std::shared_ptr<Timeline> Live() const;
     Event<>* Completed() const;
 
     std::shared_ptr<Timeline> timeline;
