@@ -117,7 +117,14 @@ std::string Localizer::GetText(std::string_view key)
 
 std::string Localizer::LocalizeText(std::string_view key)
 {
-    const std::string text = WithLineBreaks(GetText(key));
+    return LocalizeFormat(key, {});
+}
+
+std::string Localizer::LocalizeFormat(std::string_view key, std::initializer_list<std::string_view> values)
+{
+    std::string text = WithLineBreaks(GetText(key));
+    for (int index = 0; const std::string_view value : values)
+        text = fmt::to_string(fmt::join(Split(text, fmt::format("{{{}}}", index++)), value));
     return IsArabic() ? FixArabicText(text) : text;
 }
 

@@ -39,7 +39,9 @@ public:
     static std::string GetText(std::string_view key);
     /// `GetText` with real line breaks, and Arabic shaped. For a text that is not wrapped.
     static std::string LocalizeText(std::string_view key);
-    /// The same for a field that wraps. The caller assigns the result to the field.
+    /// `LocalizeText` with the values in place of "{0}", "{1}" and so on. They go in before the shaping.
+    static std::string LocalizeFormat(std::string_view key, std::initializer_list<std::string_view> values);
+    /// `LocalizeText` for a field that wraps. The caller assigns the result to the field.
     static std::string LocalizeUIText(Text& uiTextField, std::string_view key);
     /// Assigns `LocalizeUIText` to the field.
     static void Show(Text& uiTextField, std::string_view key);
