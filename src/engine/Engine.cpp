@@ -5,6 +5,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
@@ -79,6 +80,7 @@ struct Engine::Modules {
 
     Scheduler scheduler;
     TweenPlayer tweens;
+    Physics physics;
 
     SceneLoader loader{options.scenes, options.repeatable};
     Scene scene{Scene::Kind::Live};
@@ -114,6 +116,7 @@ void Engine::Step(double realSeconds)
     run.scene.RunPendingStarts();
     while (run.time.NextPhysicsStep())
         StepPhysics();
+    run.physics.Interpolate(run.time.PhysicsFraction());
 
     run.scene.RunStep(&Component::OnUpdate);
     run.scheduler.RunFrame();
@@ -151,7 +154,9 @@ void Engine::SetFocus(bool focused)
 
 void Engine::StepPhysics()
 {
+    modules->physics.BeginStep();
     modules->scene.RunStep(&Component::OnPhysicsStep);
+    modules->physics.Solve();
     modules->scheduler.RunAfterPhysicsStep();
 }
 

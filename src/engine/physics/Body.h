@@ -36,7 +36,8 @@ public:
     /// About z, during the next step only.
     void AddTorque(float added);
 
-    /// Stops it, and it hangs where it is until it is given a velocity or switched off and on.
+    /// Stops it, and it hangs where it is until it is given a velocity or switched off and on. Forces from
+    /// before wait for that; those added meanwhile are lost.
     void Sleep();
     bool IsAsleep() const { return asleep; }
 
@@ -49,6 +50,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Forgets its speed, its pending forces and its sleep.
+    void Halt();
 
     physics::Motion* motion = nullptr; ///< while it is switched on
     Vec3 velocity{0};
