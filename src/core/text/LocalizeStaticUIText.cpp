@@ -19,13 +19,6 @@ void LocalizeStaticUIText::OnEnable()
     Localize();
 }
 
-/// Arabic is broken into lines for the field's width, which is final only when the screen has set itself up.
-void LocalizeStaticUIText::OnStart()
-{
-    if (Localizer::Language() == "ar")
-        Localize();
-}
-
 void LocalizeStaticUIText::OnUpdate()
 {
     if (txt->text.empty())

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override;
     void OnUpdate() override;
 
     void Initialize();

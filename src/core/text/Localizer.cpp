@@ -39,14 +39,6 @@ std::string WithLineBreaks(std::string_view text)
     return fmt::to_string(fmt::join(Split(text, "\\n"), "\n"));
 }
 
-std::string WithWordsReversed(std::string_view line)
-{
-    auto words = Split(line, " ");
-    std::erase(words, "");
-    std::ranges::reverse(words);
-    return fmt::to_string(fmt::join(words, " "));
-}
-
 bool IsArabic()
 {
     return state->language == "ar";
@@ -128,16 +120,15 @@ std::string Localizer::LocalizeFormat(std::string_view key, std::initializer_lis
     return IsArabic() ? FixArabicText(text) : text;
 }
 
-std::string Localizer::LocalizeUIText(Text& uiTextField, std::string_view key)
+std::string Localizer::LocalizeUIText(Text&, std::string_view key)
 {
     const std::string text = WithLineBreaks(GetText(key));
-    return IsArabic() ? FixArabicTextForUI(uiTextField, text) : text;
+    return IsArabic() ? FixArabicTextForUI(text) : text;
 }
 
 void Localizer::Show(Text& uiTextField, std::string_view key)
 {
-    // The key may be the field's own text, which the re-flow overwrites.
-    uiTextField.text = LocalizeUIText(uiTextField, std::string(key));
+    uiTextField.text = LocalizeUIText(uiTextField, key);
 }
 
 std::string Localizer::FixArabicText(std::string_view arabicText)
@@ -145,30 +136,13 @@ std::string Localizer::FixArabicText(std::string_view arabicText)
     return ShapeArabic(arabicText);
 }
 
-/// A shaped line lists its words from the left, so its last word would be wrapped first. The field is shown
-/// the words in reading order to find the breaks, and each resulting line is turned back.
-std::string Localizer::FixArabicTextForUI(Text& textField, std::string_view textString)
+/// The field wraps a shaped line from its right end, so no breaks have to be put in, and the text still fits
+/// when the field changes its width.
+std::string Localizer::FixArabicTextForUI(std::string_view textString)
 {
-    std::string shaped = FixArabicText(textString);
-    std::erase(shaped, '\r');
-    if (!IsShapedArabic(shaped))
-        return shaped;
-
-    std::vector<std::string> readingOrder;
-    for (const std::string_view sourceLine : Split(shaped, "\n"))
-        readingOrder.push_back(IsShapedArabic(sourceLine) ? WithWordsReversed(sourceLine)
-                                                          : std::string(sourceLine));
-    const std::string measured = fmt::to_string(fmt::join(readingOrder, "\n"));
-    textField.text = measured;
-
-    std::string result;
-    for (const TextRange range : textField.WrappedLines()) {
-        const std::string_view line = std::string_view(measured).substr(range.begin, range.end - range.begin);
-        const auto sourceIndex = std::count(measured.begin(), measured.begin() + range.begin, '\n');
-        result += IsShapedArabic(readingOrder[sourceIndex]) ? WithWordsReversed(line) : std::string(line);
-        result += '\n';
-    }
-    return result.erase(result.find_last_not_of('\n') + 1);
+    std::string text(textString);
+    std::erase(text, '\r');
+    return FixArabicText(text.erase(text.find_last_not_of('\n') + 1));
 }
 
 std::string Localizer::MakeKey(std::string_view value)

@@ -47,8 +47,8 @@ public:
     static void Show(Text& uiTextField, std::string_view key);
 
     static std::string FixArabicText(std::string_view arabicText);
-    /// Shapes the text and breaks it into the lines that fit the field, so that it reads from the top.
-    static std::string FixArabicTextForUI(Text& textField, std::string_view textString);
+    /// Shapes the text for a field that wraps it.
+    static std::string FixArabicTextForUI(std::string_view textString);
 
     /// The key under which a sentence from the server is translated.
     static std::string MakeKey(std::string_view value);

@@ -1,0 +1,126 @@
+#include "core/state/StateMachineObject.h"
+#include "support/Phone.h"
+
+#include <gmock/gmock.h>
+
+namespace zelmo {
+namespace {
+
+using testing::ElementsAre;
+
+/// States "a" to "d" that write their steps down, and ask for other states where a test says so.
+class Traced final : public StateMachineObject {
+public:
+    std::vector<std::string> trace;
+    std::multimap<std::string, std::string> requests; ///< from a step, such as "b.begin", to a state
+    bool dIsOpen = true;
+    int updates = 0;
+
+private:
+    void InitStates() override
+    {
+        for (const std::string name : {"a", "b", "c", "d"})
+            AddState(
+                {.name = name,
+                 .OnStateBegin = [=, this](const State& to,
+                                           const State* from) { Step(name + ".begin", to, from); },
+                 .OnStateUpdate = &Traced::Count,
+                 .OnStateEnd = [=, this](const State& to,
+                                         const State& from) { Step(name + ".end", to, &from); },
+                 .IsTransitionInAllowed = [=, this] { return name != "d" || std::exchange(dIsOpen, true); }});
+    }
+
+    void OnStart() override
+    {
+        GotoState("a");
+        trace.clear();
+    }
+
+    void Count() { ++updates; }
+    void Notify_StateBegan(const State& to, const State* from) override { Step("event", to, from); }
+
+    void Step(const std::string& step, const State& to, const State* from)
+    {
+        trace.push_back(fmt::format("{}({}{})", step, to.name, from ? from->name : "-"));
+        while (const auto request = requests.extract(step))
+            if (!GotoState(request.mapped()))
+                trace.push_back("refused " + request.mapped());
+    }
+};
+
+struct StateMachines : testing::Test {
+    Phone phone{[](Scene& scene) { scene.Add("machine").Add<Traced>(); }};
+    Traced& machine = phone.Get<Traced>("machine");
+};
+
+TEST_F(StateMachines, ARequestFromABeginHandlerIsAnnouncedFirst)
+{
+    machine.requests = {{"b.begin", "c"}};
+    EXPECT_TRUE(machine.GotoState("b"));
+
+    EXPECT_THAT(machine.trace, ElementsAre("a.end(ba)", "b.begin(ba)", "b.end(cb)", "c.begin(cb)",
+                                           "event(cb)", "event(ba)"));
+    EXPECT_EQ(machine.GetCurrentStateName(), "c");
+}
+
+TEST_F(StateMachines, ARequestFromAnEndHandlerBeginsItsStateTwice)
+{
+    machine.requests = {{"a.end", "c"}};
+    machine.GotoState("b");
+
+    EXPECT_THAT(machine.trace, ElementsAre("a.end(ba)", "b.end(cb)", "c.begin(cb)", "event(cb)",
+                                           "c.begin(ba)", "event(ba)"));
+    EXPECT_EQ(machine.GetCurrentStateName(), "c");
+}
+
+TEST_F(StateMachines, OnlyARequestFromWithinAnInnerChangeIsRefused)
+{
+    machine.requests = {{"b.begin", "c"}, {"c.begin", "a"}, {"b.begin", "d"}};
+    machine.GotoState("b");
+
+    EXPECT_THAT(machine.trace,
+                ElementsAre("a.end(ba)", "b.begin(ba)", "b.end(cb)", "c.begin(cb)", "refused a", "event(cb)",
+                            "c.end(dc)", "d.begin(dc)", "event(dc)", "event(ba)"));
+    EXPECT_EQ(phone.log.Count("not allowed. Transitioning: c Requested: a Queued: c"), 1);
+}
+
+TEST_F(StateMachines, AnInnerRequestThatAGuardRefusesIsTriedAgainAfterwards)
+{
+    machine.dIsOpen = false;
+    machine.requests = {{"b.begin", "d"}};
+    machine.GotoState("b");
+
+    EXPECT_THAT(machine.trace, ElementsAre("a.end(ba)", "b.begin(ba)", "refused d", "event(ba)", "b.end(db)",
+                                           "d.begin(db)", "event(db)"));
+}
+
+TEST_F(StateMachines, TheCurrentStateAndUnknownOrDuplicateOnesChangeNothing)
+{
+    phone.log.ExpectError("GotoState: Unable to find state: A");
+    phone.log.ExpectError("Attempted to add duplicate state: a");
+    machine.AddState({.name = "a"});
+
+    EXPECT_TRUE(machine.GotoState("a"));
+    EXPECT_FALSE(machine.GotoState("A"));
+    phone.Step();
+
+    EXPECT_THAT(machine.trace, ElementsAre());
+    EXPECT_EQ(machine.updates, 1);
+}
+
+TEST_F(StateMachines, APauseStopsTheStepsOfAPausableObjectButNotItsChanges)
+{
+    machine.OnPause();
+    phone.Step(5);
+    EXPECT_TRUE(machine.GotoState("b"));
+    EXPECT_EQ(machine.updates, 0);
+
+    machine.OnResume();
+    machine.pausable = false;
+    machine.OnPause();
+    phone.Step(5);
+    EXPECT_EQ(machine.updates, 5);
+}
+
+} // namespace
+} // namespace zelmo
