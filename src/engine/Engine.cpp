@@ -21,6 +21,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/UiInput.h"
 
 namespace zelmo {
 namespace {
@@ -75,6 +76,7 @@ struct Engine::Modules {
     Audio audio{options.display == Display::Window};
     Gestures gestures;
     Input input;
+    UiInput ui;
     std::unique_ptr<Window> window;
     std::unique_ptr<Graphics> graphics;
 

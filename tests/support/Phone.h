@@ -62,6 +62,20 @@ public:
     /// Sends the app to the background, or brings it back.
     void SetFocus(bool focused);
 
+    /// Taps a widget, or an object in the world. A widget is first scrolled into view. It throws, which fails
+    /// the test, when the target is inactive, off the screen or covered.
+    void Tap(std::string_view path) { Tap(Object(path)); }
+    void Tap(SceneObject& target);
+    /// Drags the scroll views around a widget until its middle shows.
+    void ScrollTo(std::string_view path) { ScrollTo(Object(path)); }
+    void ScrollTo(SceneObject& target);
+    /// Taps a text field and types over what it holds.
+    void Fill(std::string_view path, std::string text);
+    /// What a text field shows, or the first text on or below the object.
+    std::string TextOf(std::string_view path) const;
+    /// The paths of the texts on active objects that stick out of their boxes.
+    std::vector<std::string> OverflowingTexts() const;
+
     /// Closes the app in order; the data folder stays.
     void Quit();
     /// Quits if need be and starts the app again.

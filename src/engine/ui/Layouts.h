@@ -34,6 +34,9 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Arrange(const Rect& area) override;
+
+private:
+    std::vector<float> Heights(const std::vector<UiRect*>& items, float width) const;
 };
 
 /// From left to right. Each child is as wide as it prefers; those that `grow` share what is left. When room

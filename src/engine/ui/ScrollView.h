@@ -25,6 +25,8 @@ public:
     void ScrollTo(float newOffset);
     /// Glides just far enough to show a descendant.
     void Reveal(SceneObject& descendant);
+    /// Whether the content has room to move that way.
+    bool CanMove(Vec2 way) const { return glm::dot(way, Direction()) > 0 ? offset < range : offset > 0; }
     bool IsMoving() const { return dragging || speed != 0 || destination; }
 
     bool TakesTouches() const override { return true; }
@@ -45,8 +47,9 @@ private:
     bool Catch();
     /// Says whether there was room to move.
     bool TurnWheel(float notches);
-    bool CanScroll() const { return range > 0; }
+    bool CanScroll() const { return range >= 1; }
 
+    void GlideTo(float newOffset);
     void Coast(float seconds);
     void Glide(float seconds);
     void MoveTo(float newOffset);

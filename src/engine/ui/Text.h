@@ -37,6 +37,8 @@ public:
 
 private:
     TextStyle StyleFor(float width) const;
+    const TextLayout& Unwrapped() const;
+    const TextLayout& AtFullSize(float width) const;
     const TextLayout& SetIn(Vec2 box);
 
     /// One for each question that a layout asks, so that none is set anew while nothing changes.

@@ -48,9 +48,11 @@ private:
     void PressKey(const KeyPress& press);
     void PressShortcut(Key key);
     void Submit();
+    std::vector<TextField*> FieldsOfCanvas() const;
     void FocusNeighbour(int step);
     void Replace(std::size_t from, std::size_t to, std::string_view replacement);
     void MoveCaret(std::size_t character);
+    void Reveal();
     void ShowPlaceholder();
     std::size_t Caret() const;
     bool ReadsRightToLeft();

@@ -42,6 +42,7 @@ private:
     bool KeyDown(const KeyPress& press) override;
     bool Text(std::string_view text) override;
 
+    bool IsHeld(const UiControl& control) const;
     void TryToBeginDrag(Touch& touch, Vec2 position);
     Touch EndTouch(int finger, bool fling);
 
