@@ -2,6 +2,7 @@
 
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
+#include "debug/scenes/EngineSampler.h"
 
 namespace zelmo {
 namespace {
@@ -29,8 +30,10 @@ SceneList ScenesOfGame(int game)
 }
 
 /// The debug scenes that need that game's services, or with `GAME_NONE` those that need none.
-SceneList DebugScenesOfGame(int)
+SceneList DebugScenesOfGame(int game)
 {
+    if (game == GameInfo::GAME_NONE)
+        return {{"EngineSampler", BuildEngineSampler}};
     return {};
 }
 
