@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zelmo {
@@ -50,6 +51,14 @@ public:
             return;
         for (const auto& subscription : *subscriptions)
             if (subscription->owner == &owner)
+                subscription->life.reset();
+    }
+
+    /// Removes everybody's handlers.
+    void Clear()
+    {
+        if (const auto dropped = std::exchange(subscriptions, nullptr))
+            for (const auto& subscription : *dropped)
                 subscription->life.reset();
     }
 

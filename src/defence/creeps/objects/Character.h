@@ -1,0 +1,71 @@
+#pragma once
+
+#include "defence/creeps/objects/TrackObject.h"
+#include "engine/scene/PerRun.h"
+
+namespace zelmo {
+
+class AIController;
+class Balloon;
+class MovementController;
+
+/// Base of the creeps and plants: a track object that an AI may steer, a mover may walk and balloons may hit.
+class Character : public TrackObject {
+public:
+    int pointValue = 0;
+    float AttackDamage = 5;
+    int waterDamageModifier = 1; ///< health lost per unit of water soaked up
+
+    Event<Character&> OnDeath;
+    /// For all characters: `Character::OnCharacterCreate->Add(...)`. A death comes with the killer, or null.
+    static inline PerRun<Event<Character&>> OnCharacterCreate;
+    static inline PerRun<Event<Character&, SceneObject*>> OnCharacterDeath;
+
+    using TrackObject::Init;
+    void Init(const SpawnAttributes& spawnData) override;
+    nlohmann::json GetTypeInfo() const override;
+
+    /// Without a controller it is off and stays so.
+    bool AIEnabled() const;
+    void SetAIEnabled(bool enable);
+    bool OnPossess(AIController& controller);
+
+    /// These do nothing without a mover.
+    virtual void MoveForward();
+    void HoldGround();
+    bool GetFriendlyBlockedForward() const;
+
+    virtual void handleBalloonImpact(Balloon& /*balloon*/) {}
+    virtual void TakeDamageFromBalloon(Balloon& /*balloon*/) {}
+    virtual void HitReactFromBalloon(Balloon& /*balloon*/) {}
+    void ApplyHitConditionsFromBalloon(Balloon& balloon);
+    void SendDeathEvent();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+protected:
+    /// Logs the impact and has the positions collected so far sent.
+    void SendBalloonImpactMessage(const Balloon& balloon);
+    /// Loses health for all the water that it holds, which is then gone.
+    void TurnWaterIntoDamage(int damagePerWater);
+    /// Takes a dying creep out of the game: no query, droplet or balloon finds it any more.
+    void BecomeUntouchable();
+    bool IsDyingOrDead() const { return IsInState("dying") || IsInState("dead"); }
+
+    /// Steps and guards that the states of several kinds share.
+    void EnableAI() { SetAIEnabled(true); }
+    void DisableAI() { SetAIEnabled(false); }
+    void DestroyObject() { Object().Destroy(); }
+    static bool OnlyToDead(const State& newState) { return newState.name == "dead"; }
+    static bool OnlyToIdleOrDying(const State& next) { return next.name == "idle" || next.name == "dying"; }
+    static bool Never() { return false; }
+
+    Ref<MovementController> movementController;
+    Ref<SceneObject> killer;
+
+private:
+    Ref<AIController> aiController;
+};
+
+} // namespace zelmo
