@@ -9,7 +9,6 @@
 namespace zelmo {
 
 class GameInfo;
-class WebHelper;
 enum class HttpMethod;
 
 /// The account client, a service: it holds the signed-in user and runs every account request.
@@ -92,7 +91,7 @@ public:
     /// Gives the game sessions that this device played as a guest to the user. The reply is ignored.
     Routine claimUnregisteredSessions();
 
-    // Defined in AccountRequests.cpp.
+    // Defined in ProfileRequests.cpp.
 
     Routine checkEligibility(std::string gameVersion, std::string gameName);
     /// Brings a token but no user id, which `getUserGraphQL` then fetches.
@@ -132,23 +131,30 @@ private:
 
     void OnStart() override;
     GameInfo& Info() const;
+    const std::string& DeviceId() const;
 
-    /// An address on the API host: the prefix, one segment from outside, and the rest.
-    static std::string ApiUrl(const char* prefix, std::string_view segment, std::string_view rest = {});
+    /// An address on the API host: a path, one segment from outside, and the rest.
+    static std::string ApiUrl(const char* path, std::string_view segment = {}, std::string_view rest = {});
     Request PlatformRequest(HttpMethod method, std::string url, std::string body) const;
     Request SignedRequest(HttpMethod method, std::string url, std::string body) const;
+    Request SignInRequest(bool socialLogin, const std::string& email, const std::string& password,
+                          const std::string& token) const;
     /// Sends the request and waits for its outcome; `ErrorString` takes the message of an error.
     Routine Exchange(Request& request);
-    void SendAndForget(HttpMethod method, std::string url);
+    /// An empty post to version 1 of the API, whose reply nobody reads.
+    void PostAndForget(std::string url);
+    /// Whether the user has changed since the request was made.
+    bool IsStale(const Request& request) const;
     /// Whether the request had a 2xx reply. If not, `ErrorString` says why.
     bool RequireSuccess(const Request& request);
-    /// The reply's object; null after an error, and when the user has changed since the request was made.
+    /// The reply's object; null when there is none, after an error, and for a stale request.
     const nlohmann::json& ReplyTo(const Request& request) const;
 
     void TakeUserRecord(const nlohmann::json& record);
     Routine AskGraph(std::string text, GraphReader read);
     bool ReadUserQuery(const nlohmann::json& data, std::string_view replyText);
     bool ReadJobApplication(const nlohmann::json& data, std::string_view replyText);
+    Routine StartPictureDownloads(bool superZelmos);
     std::vector<ZelmoInfo>& Talents(bool superZelmos) { return superZelmos ? MySuperZelmos : MyZelmos; }
 
     int usersForgotten = 0; ///< tells a request whether its user is still here

@@ -1,0 +1,75 @@
+#include "server/ReceiveMessages.h"
+
+#include "core/services/GameInfo.h"
+#include "core/services/Lookup.h"
+#include "engine/platform/Links.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "server/UserAuthenticator.h"
+#include "server/WebToken.h"
+
+namespace zelmo {
+namespace {
+
+constexpr auto FrontEndScene = "Common_FrontEnd";
+
+bool IsFrontEndOpen()
+{
+    return SceneLoader::CurrentName() == FrontEndScene;
+}
+
+/// What follows the last "?" or "=", if that reads as a web token.
+std::string TokenOfLink(std::string_view url)
+{
+    const std::size_t separator = url.find_last_of("?=");
+    if (separator == std::string_view::npos)
+        return {};
+    const std::string_view token = url.substr(separator + 1);
+    return UserIdOfToken(token).empty() ? std::string() : std::string(token);
+}
+
+} // namespace
+
+void ReceiveMessages::OnCreate()
+{
+    Object().SurviveSceneLoads();
+}
+
+void ReceiveMessages::OnStart()
+{
+    OnFocusChanged(true);
+    Links::Current().OnIncoming.Add(*this, &ReceiveMessages::TakeLoginLink);
+    TakeLoginLink();
+}
+
+void ReceiveMessages::OnFocusChanged(bool hasFocus)
+{
+    if (!hasFocus || IsFrontEndOpen())
+        Log::Info("app losing focus");
+}
+
+void ReceiveMessages::TakeLoginLink()
+{
+    if (Links::Incoming() && !TokenOfLink(*Links::Incoming()).empty())
+        openURLComplete(*Links::TakeIncoming());
+}
+
+std::string ReceiveMessages::openURLComplete(std::string_view url)
+{
+    const std::string token = TokenOfLink(url);
+    auto* authenticator = Scene::Find<UserAuthenticator>(ServiceObjectName);
+    if (token.empty() || !authenticator || (token == authenticator->JwtToken && IsFrontEndOpen()))
+        return {};
+
+    Log::Info("new token found (or token sent from login screen)");
+    authenticator->JwtToken = token;
+    if (IsFrontEndOpen()) {
+        OnTokenWhileFrontEndOpen();
+    } else {
+        authenticator->Get<GameInfo>()->TransitionToScene = "_useToken";
+        SceneLoader::Load(FrontEndScene);
+    }
+    return token;
+}
+
+} // namespace zelmo
