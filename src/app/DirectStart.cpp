@@ -6,6 +6,7 @@
 #include "core/sound/SoundSingletonInitializer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "telemetry/Logger.h"
 
 namespace zelmo {
 namespace {
@@ -31,12 +32,16 @@ private:
         gameInfo->switchGame(game);
         sounds->CreateSoundManager(game == GameInfo::GAME_TY ? "ty" : gameInfo->GameCode);
         Screen::SetOrientation(Orientation::Landscape);
-        co_await NextFrame();
+        logger->NewSession();
+        co_await Until([this] { return !logger->isCreatingSession(); });
+        if (!logger->ActiveSession())
+            Log::Warning("There is no game session, so no message will be sent: {}", logger->ErrorString());
     }
 
     std::string sceneName;
     int game;
     Lookup<GameInfo> gameInfo;
+    Lookup<Logger> logger;
     Lookup<SoundSingletonInitializer> sounds;
 };
 

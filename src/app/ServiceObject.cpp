@@ -9,6 +9,10 @@
 #include "core/services/VibrationManager.h"
 #include "core/sound/SoundSingletonInitializer.h"
 #include "core/text/LocalizationInitializer.h"
+#include "server/ReceiveMessages.h"
+#include "server/UserAuthenticator.h"
+#include "telemetry/GameStartNotifier.h"
+#include "telemetry/Logger.h"
 
 namespace zelmo {
 namespace {
@@ -18,7 +22,9 @@ namespace {
 void BuildServiceObject(SceneObject& services)
 {
     services.Add<GameInfo>();
-
+    services.Add<UserAuthenticator>();
+    services.Add<Logger>();
+    services.Add<GameStartNotifier>();
     services.Add<GameDataManager>().filename = "savegame.xml";
     services.Add<InputManager>();
     services.Add<SceneManager_DF>();
@@ -39,6 +45,7 @@ SceneEntry AsFirstScene(SceneEntry entry)
     entry.build = [buildOwn = std::move(entry.build)](Scene& scene) {
         scene.Add("StaticGlobalsInitializer").Add<StaticGlobalsInitializer>(ServiceObjectTemplate());
         scene.Add("LocalizationInitializer").Add<LocalizationInitializer>();
+        scene.Add("ReceiveMessages").Add<ReceiveMessages>();
         buildOwn(scene);
     };
     return entry;

@@ -8,7 +8,8 @@ namespace zelmo {
 /// "StaticGlobals": the one object that carries the services for the whole run.
 Template ServiceObjectTemplate();
 
-/// The same scene with what a program's first scene needs: the services and the string tables.
+/// The same scene with what a program's first scene needs: the services, the string tables and the
+/// receiver of links.
 SceneEntry AsFirstScene(SceneEntry entry);
 
 } // namespace zelmo

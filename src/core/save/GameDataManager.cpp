@@ -1,7 +1,12 @@
 #include "core/save/GameDataManager.h"
 
 #include "core/save/SaveFile.h"
+#include "core/services/Lookup.h"
+#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
+#include "server/UserAuthenticator.h"
+#include "telemetry/Logger.h"
+#include "telemetry/upload/QueueFile.h"
 
 #include <cctype>
 
@@ -26,6 +31,8 @@ std::string AsFileNamePart(std::string_view userId)
 void GameDataManager::OnStart()
 {
     Log::Info("starting gamedatamanager");
+    UserAuthenticator::OnGetUser.Add(*this, [this] { SwitchToUser(Lookup<UserAuthenticator>()->UID); });
+    UserAuthenticator::OnLogout.Add(*this, &GameDataManager::SwitchToDefault);
     Initialize();
 }
 
@@ -72,10 +79,38 @@ void GameDataManager::LoadRecord()
 
 void GameDataManager::saveGame()
 {
+    if (auto* logger = Get<Logger>())
+        logger->forceBatch();
     if (filename.empty())
         return;
     if (const FileResult result = Files::Replace(SaveFileName(), SaveFile::Format(Data())); !result)
         Log::Error("The game was not saved: {}", result.error);
+}
+
+void GameDataManager::saveBatches(PostList posts) const
+{
+    if (!filename.empty())
+        BackgroundWriter::Write(batchFileName, [posts = std::move(posts)] { return FormatQueueFile(posts); });
+}
+
+std::optional<PostList> GameDataManager::loadBatches() const
+{
+    const FileContent content = filename.empty() ? FileContent{.missing = true} : Files::Read(batchFileName);
+    if (content.missing)
+        return PostList();
+    if (!content) {
+        Log::Error("The saved batches were not loaded: {}", content.error);
+        return std::nullopt;
+    }
+    Log::Info("batch file exists");
+    auto posts = ParseQueueFile(content.bytes);
+    if (!posts) {
+        Log::Warning("{} is broken and is deleted.", batchFileName);
+        Files::Remove(batchFileName);
+        return PostList();
+    }
+    Log::Info("loaded saved batches");
+    return posts;
 }
 
 void GameDataManager::SwitchToUser(const std::string& userId)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
+#include "telemetry/Logger.h"
 
 namespace zelmo {
 namespace {
@@ -78,6 +79,13 @@ int GameOfSceneCount(std::size_t scenes)
 }
 
 } // namespace
+
+void GameInfo::OnCreate()
+{
+    Manager::OnCreate();
+    if (!Get<Logger>())
+        Log::Warning("GameInfo has no Logger beside it.");
+}
 
 void GameInfo::OnStart()
 {

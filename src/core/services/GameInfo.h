@@ -83,6 +83,7 @@ public:
     const Settings::Hosts& Hosts() const;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 };
 

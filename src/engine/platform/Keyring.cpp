@@ -39,6 +39,18 @@ public:
         return loaded.get().at(name);
     }
 
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        if (loaded.wait_until(loadDeadline) == std::future_status::ready)
+            for (const auto& [name, secret] : loaded.get())
+                names.insert(name);
+        for (const auto& [name, secret] : changes)
+            names.insert(name);
+        std::erase_if(names, [this](const std::string& name) { return !Get(name); });
+        return names;
+    }
+
     /// No secret means that it is removed.
     void Change(const std::string& name, std::optional<std::string> secret)
     {
@@ -89,6 +101,11 @@ Keyring::~Keyring() = default;
 std::optional<std::string> Keyring::Get(const std::string& name)
 {
     return Current().vault->Get(name);
+}
+
+std::set<std::string> Keyring::Names()
+{
+    return Current().vault->Names();
 }
 
 void Keyring::Set(const std::string& name, std::string secret)

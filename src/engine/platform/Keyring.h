@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zelmo {
@@ -20,6 +21,7 @@ public:
 
     /// In the app's first moments this waits briefly for the store; later it never blocks.
     static std::optional<std::string> Get(const std::string& name);
+    static std::set<std::string> Names();
     static void Set(const std::string& name, std::string secret);
     static void Remove(const std::string& name);
 

@@ -2,15 +2,20 @@
 
 #include "app/DirectStart.h"
 #include "core/state/StateMachineObject.h"
+#include "server/UserAuthenticator.h"
+#include "telemetry/Logger.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace zelmo {
 
-AppPhone::AppPhone(const AppOptions& app) : Phone(SwitchedOff())
+AppPhone::AppPhone(const AppOptions& app) : Phone(SwitchedOff{}), server(app.server)
 {
     SwitchOn(ScenesOf(app.product), app, GameOfScene(app.scene));
 }
 
-AppPhone::AppPhone(Builder builder, int game, AppOptions app) : Phone(SwitchedOff())
+AppPhone::AppPhone(Builder builder, int game, AppOptions app) : Phone(SwitchedOff{}), server(app.server)
 {
     app.scene = "Test";
     SceneList scenes = ScenesOf(app.product);
@@ -18,8 +23,16 @@ AppPhone::AppPhone(Builder builder, int game, AppOptions app) : Phone(SwitchedOf
     SwitchOn(std::move(scenes), app, game);
 }
 
+AppPhone::~AppPhone()
+{
+    Quit();
+    for (const std::string& complaint : server.Complaints())
+        ADD_FAILURE() << "The server complains: " << complaint;
+}
+
 void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
 {
+    Settings::Use(Settings::Parse(server.AppSettings().dump(), "the local server").value());
     options.scenes =
         app.scene.empty() ? std::move(scenes) : WithDirectStart(std::move(scenes), app.scene, game);
     options.orientation = Orientation::Portrait;
@@ -29,6 +42,23 @@ void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
     Restart();
     if (!app.scene.empty() && !UntilScene(app.scene))
         throw std::runtime_error(fmt::format("The scene \"{}\" did not open", app.scene));
+}
+
+std::vector<nlohmann::json> AppPhone::Messages(const std::string& eventType)
+{
+    auto& logger = Service<Logger>();
+    logger.RetryFailedBatches();
+    if (!Until([&] { return logger.QueuedBatchPosts().empty(); }, 60s))
+        ADD_FAILURE() << logger.queuedBatchPostsCount() << " batches were not delivered";
+    return server.Messages(eventType);
+}
+
+void AppPhone::SignIn(const localserver::User& user)
+{
+    auto& account = Service<UserAuthenticator>();
+    const auto request = account.Start(account.authenticate(false, user.email, user.password, ""));
+    if (!Until([&] { return !request.IsRunning(); }) || account.UID != user.id)
+        throw std::runtime_error("The sign-in failed: " + account.ErrorString);
 }
 
 std::string AppPhone::State(std::string_view path) const

@@ -1,0 +1,129 @@
+#include "telemetry/Logger.h"
+
+#include "core/services/GameInfo.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Time.h"
+#include "server/UserAuthenticator.h"
+#include "server/WebHelper.h"
+#include "telemetry/messages/GameEvents.h"
+#include "telemetry/upload/UploadTokens.h"
+
+namespace zelmo {
+namespace {
+
+/// Seconds after the start, so that the first frames wait for neither the keyring nor the network.
+constexpr float StoredPostsDelay = 1;
+/// How long closing the app waits for the shutdown message's backup copy.
+constexpr std::chrono::milliseconds LastCopyPatience{300};
+
+std::string OrNullText(const std::string& text)
+{
+    return text.empty() ? "null" : text;
+}
+
+} // namespace
+
+void Logger::OnStart()
+{
+    sourceName = gameInfo->GameName;
+    SceneLoader::OnSceneLoaded.Add(*this, &Logger::SceneLoaded);
+    UserAuthenticator::OnLogin.Add(*this, &Logger::SignedIn);
+    UserAuthenticator::OnGetUser.Add(*this, &Logger::SignedIn);
+
+    queue.LoadStored();
+    After(StoredPostsDelay, [this] {
+        DropUnusedTokens();
+        StartUploading();
+    });
+}
+
+void Logger::OnQuit()
+{
+    if (!activeSession)
+        return;
+    QueueMessage(GameEvent_Shutdown(Time::Now(), authenticator->UID));
+    forceBatch();
+    Http::Wait(LastCopyPatience);
+}
+
+/// The scene's objects are destroyed after the quit hooks, and may still have had something to say.
+void Logger::OnDestroy()
+{
+    forceBatch();
+}
+
+void Logger::QueueMessage(LogMessage& message)
+{
+    if (activeSession)
+        activeSession->QueueMessage(message);
+}
+
+void Logger::QuickQueueMessage(LogMessage& message)
+{
+    if (auto* logger = FindService<Logger>())
+        logger->QueueMessage(message);
+}
+
+void Logger::forceBatch()
+{
+    if (activeSession)
+        activeSession->forceBatch();
+}
+
+void Logger::RetryFailedBatches()
+{
+    queue.LoadStored();
+    forceBatch();
+    StartUploading();
+}
+
+void Logger::addCompletedLevel(std::string levelID)
+{
+    authenticator->addCompletedLevel(std::move(levelID));
+}
+
+void Logger::BackupLog(const LogMessage& message, const std::string& hash)
+{
+    const LogTable copy{{"currentUID", OrNullText(authenticator->UID)},
+                        {"currentSessionHash", OrNullText(hash)},
+                        {"logmessage", message.JSON_Encode()}};
+    WebHelper helper;
+    Start(helper.APIPost2(Settings::Current().backupLogURL, copy.ToJson(), {}, gameInfo->useStaging));
+}
+
+float Logger::AdjustRetryDelay(float delay)
+{
+    return std::clamp(delay * 2, 1.0F, 3600.0F);
+}
+
+void Logger::SceneLoaded()
+{
+    if (activeSession && activeSession->Connected && autoSendBatches)
+        RetryFailedBatches();
+}
+
+/// Tokens are taken only here, where the server has just vouched for one: anybody can put a token in a link.
+void Logger::SignedIn()
+{
+    const std::string account = SignedInAccount();
+    if (account.empty() || !AccountsInUse().contains(account))
+        return;
+    UploadTokens::Set(account, authenticator->JwtToken);
+    StartUploading();
+}
+
+std::set<std::string> Logger::AccountsInUse() const
+{
+    std::set<std::string> accounts = queue.Accounts();
+    if (activeSession)
+        accounts.insert(activeSession->Account);
+    return accounts;
+}
+
+void Logger::DropUnusedTokens() const
+{
+    if (queue.HasLoadedStored())
+        UploadTokens::KeepOnly(AccountsInUse());
+}
+
+} // namespace zelmo

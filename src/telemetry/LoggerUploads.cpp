@@ -1,0 +1,113 @@
+/// How `Logger` gets closed batches to the server.
+
+#include "core/services/GameInfo.h"
+#include "server/WebHelper.h"
+#include "telemetry/Logger.h"
+#include "telemetry/upload/UploadTokens.h"
+
+namespace zelmo {
+namespace {
+
+constexpr int TriesPerPost = 2;
+/// The server has that range of messages already: an earlier try arrived, but its reply did not.
+constexpr int AlreadyStored = 409;
+
+HeaderTable HeadersOf(const PostMessage& post)
+{
+    HeaderTable headers;
+    for (const DataItem& header : post.postHeaders)
+        headers.emplace_back(header.Key, header.Value);
+    if (const std::string account = post.Account(); !account.empty())
+        headers.emplace_back(api::AUTHORIZATION_HEADER,
+                             api::BEARER_PREFIX + UploadTokens::Of(account).value_or(""));
+    return headers;
+}
+
+} // namespace
+
+void Logger::SendBatch(LoggerSession::Batch batch)
+{
+    PostMessage post{.postGameName = gameInfo->GameName,
+                     .postUrl = fmt::format("{}{}{}{}", batch.session.DataURL, batch.minMessageNum,
+                                            api::GAMESESSIONS_URL_CONCAT2, batch.maxMessageNum),
+                     .postPayload = std::move(batch.messageData),
+                     .postHeaders = {{api::CONTENTTYPE_HEADER_NAME, api::CONTENTTYPE_LOGGING_HEADER},
+                                     {api::CONTENT_ENCODING_TITLE, api::CONTENT_ENCODING},
+                                     {api::ACCEPT_HEADER_NAME, api::ACCEPT_HEADER},
+                                     {api::META_DATA_TITLE, batch.metaDataString},
+                                     {api::GAME_NAME_HEADER, gameInfo->GameName},
+                                     {api::GAME_VERSION_HEADER, gameInfo->Version},
+                                     {api::GAME_ID_HEADER, gameInfo->AppId}}};
+    post.SetAccount(batch.session.Account);
+    queue.Add(std::move(post));
+    StartUploading();
+}
+
+void Logger::StartUploading()
+{
+    if (!sendingData && !queue.Posts().empty())
+        Start(Upload());
+}
+
+/// One round: it ends when nothing more can be sent, or with the first post that fails.
+Routine Logger::Upload()
+{
+    sendingData = true;
+    queue.BeginRound();
+    // A handler that hears of the round's end may start the next, so `sendingData` cannot steer this loop.
+    for (bool goOn = true; goOn;) {
+        const auto post = queue.Next();
+        if (post)
+            OnSendData();
+        co_await NextFrame();
+
+        Outcome outcome = Outcome::NotTried;
+        if (post) {
+            co_await Deliver(post, outcome);
+            Record(post, outcome);
+        }
+        goOn = outcome != Outcome::Failed && queue.Next();
+        sendingData = goOn;
+        OnSendDataResponse();
+    }
+}
+
+void Logger::Record(const std::shared_ptr<const PostMessage>& post, Outcome outcome)
+{
+    if (outcome == Outcome::Delivered) {
+        ++successfulBatchCount;
+        queue.Remove(post);
+        DropUnusedTokens();
+        return;
+    }
+    ++failedBatchCount;
+    if (outcome == Outcome::Refused)
+        queue.MarkRefused(*post);
+}
+
+Routine Logger::Deliver(std::shared_ptr<const PostMessage> post, Outcome& outcome)
+{
+    float delay = retryDelay;
+    for (int attempt = 0; attempt < TriesPerPost; ++attempt) {
+        WebHelper helper;
+        const HeaderTable headers = HeadersOf(*post);
+        co_await helper.APIPost2(post->postUrl, post->postPayload, headers, gameInfo->useStaging);
+        co_await helper.Answer();
+        outcome = OutcomeOf(helper);
+        if (outcome == Outcome::Delivered)
+            co_return;
+        delay = AdjustRetryDelay(delay);
+        co_await RealSeconds(delay);
+    }
+}
+
+Logger::Outcome Logger::OutcomeOf(const WebHelper& helper)
+{
+    const int status = helper.GetStatusCode();
+    if (helper.Succeeded() || status == AlreadyStored)
+        return Outcome::Delivered;
+    return helper.GetStatus() == WebHelper::STATUS_Complete && status / 100 == 4 ? Outcome::Refused
+                                                                                 : Outcome::Failed;
+}
+
+} // namespace zelmo
