@@ -3,6 +3,7 @@
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
 #include "debug/scenes/EngineSampler.h"
+#include "maze/scenes/MazeScenes.h"
 
 namespace zelmo {
 namespace {
@@ -16,7 +17,7 @@ SceneList ScenesOfGame(int game)
 {
     switch (game) {
     case GameInfo::GAME_PX:
-        return {};
+        return MazeScenes();
 
     case GameInfo::GAME_TY:
         return {};

@@ -9,6 +9,8 @@
 #include "core/services/VibrationManager.h"
 #include "core/sound/SoundSingletonInitializer.h"
 #include "core/text/LocalizationInitializer.h"
+#include "maze/LevelController_PX.h"
+#include "maze/SoundManager_PX.h"
 #include "server/ReceiveMessages.h"
 #include "server/UserAuthenticator.h"
 #include "telemetry/GameStartNotifier.h"
@@ -23,14 +25,15 @@ void BuildServiceObject(SceneObject& services)
 {
     services.Add<GameInfo>();
     services.Add<UserAuthenticator>();
-    services.Add<Logger>();
+    Logger::OnLevelList.Add(services.Add<Logger>(), LevelController_PX::Reinitialize);
     services.Add<GameStartNotifier>();
     services.Add<GameDataManager>().filename = "savegame.xml";
     services.Add<InputManager>();
     services.Add<SceneManager_DF>();
     services.Add<VibrationManager>();
 
-    services.Add<SoundSingletonInitializer>();
+    auto& sounds = services.Add<SoundSingletonInitializer>();
+    sounds.mazeSounds = MazeSoundsTemplate();
 }
 
 } // namespace

@@ -32,6 +32,10 @@ AppPhone::~AppPhone()
 
 void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
 {
+    for (const std::string& name : app.emptyScenes) {
+        std::erase_if(scenes, [&](const SceneEntry& scene) { return scene.name == name; });
+        scenes.push_back({name, [](Scene&) {}});
+    }
     Settings::Use(Settings::Parse(server.AppSettings().dump(), "the local server").value());
     options.scenes =
         app.scene.empty() ? std::move(scenes) : WithDirectStart(std::move(scenes), app.scene, game);

@@ -112,7 +112,7 @@ def draw():
         "timer": timer_lid(),
         "gate": gate(),
         "ice": ice(),
-        "countdown_frame": square(126, "none", 16, stroke=PAPER, stroke_width=6),
+        "countdown_frame": square(125, "#8A5CF0", 16, fill_opacity=0.3, stroke="#B99BFF", stroke_width=5),
     }
     for name, drawing in lids.items():
         add_centred(sheet, name, CELL, drawing)

@@ -3,8 +3,8 @@
 from shapes import circle, lighten, linear_gradient, path, place, radial_gradient, rect, shade, stroke
 from sheet import Sheet
 
-from .style import AMBER, CYAN, DEEP, NIGHT, PAPER, SLATE, STEEL, WHITE
-from .style import add_centred, around, soft, square, star
+from .style import AMBER, CYAN, DEEP, NIGHT, PAPER, SLATE, WHITE
+from .style import add_centred, around, soft, star
 
 BUTTON = 96
 SPEAKER = soft("M-21 -7H-13L-2 -17V17L-13 7H-21Z", PAPER, 4)
@@ -38,21 +38,6 @@ def add_buttons(sheet):
     add_centred(sheet, "resume", 144, round_button(66, CYAN, lighten(CYAN, 0.5), resume))
 
 
-def add_frame(sheet, name, size, radius, fill, rim):
-    """A rounded box that stretches to any size."""
-    box = square(size - 4, fill, radius, stroke=rim, stroke_width=3)
-    add_centred(sheet, name, size, box, borders=[radius + 4] * 4)
-
-
-def add_panels(sheet):
-    add_frame(sheet, "panel", 96, 28, "#172549", "#3F5FA8")
-    add_frame(sheet, "strip", 64, 22, "#0C152C", "#2E8FA8")
-    add_frame(sheet, "button_primary", 64, 22, CYAN, lighten(CYAN, 0.5))
-    add_frame(sheet, "button_plain", 64, 22, SLATE, "#4A67AD")
-    add_frame(sheet, "box", 44, 9, DEEP, STEEL)
-    add_centred(sheet, "tick", 44, stroke("M-11 1L-3 9L12 -9", CYAN, 6))
-
-
 def pointing_hand():
     hand = (
         "M-9 6V-20A5 5 0 0 1 1 -20V-6L16 -3Q22 -2 21 5L19 17Q18 25 10 25H0Q-5 25 -8 21L-20 6Q-17 -1 -9 6Z"
@@ -76,8 +61,9 @@ def add_reaction_game(sheet):
     add_centred(sheet, "answer", 132, round_button(61, SLATE, CYAN))
     tail = path("M212 126L240 152L268 126Z", PAPER)
     sheet.add("bubble", 480, 156, rect(2, 2, 476, 128, PAPER, 36), tail)
-    sheet.add("bubble_backing", 520, 172, rect(2, 2, 516, 168, CYAN, 54, opacity=0.3))
-    sheet.add("time_bar", 400, 12, rect(0, 0, 400, 12, WHITE, 6))
+    # While the backing is small and bare, its dots say that a question is coming.
+    dots = "".join(circle(x, 86, 34, PAPER) for x in (140, 260, 380))
+    sheet.add("bubble_backing", 520, 172, rect(2, 2, 516, 168, CYAN, 54, opacity=0.3), dots)
 
 
 def draw():
@@ -88,7 +74,6 @@ def draw():
         radial_gradient("shine", (0.3, AMBER, 0.45), (1, AMBER, 0)),
     )
     add_buttons(sheet)
-    add_panels(sheet)
     add_centred(sheet, "hand", 64, pointing_hand())
     add_centred(sheet, "star", 256, big_star())
     add_reaction_game(sheet)

@@ -4,7 +4,7 @@ from shapes import circle, lighten, mix, path, place, radial_gradient, rect, str
 from sheet import Sheet
 
 from .style import AMBER, CELL, CYAN, DEEP, HALF, NIGHT, SLATE, STEEL, WHITE
-from .style import add_centred, around, corner_screws, polygon, square
+from .style import add_centred, around, corner_screws, polygon, screw, square
 
 PIECES = {
     "blank": "",
@@ -112,6 +112,7 @@ def add_plates(sheet):
     for group_number, colour in enumerate(LINK_COLOURS, start=1):
         add_centred(sheet, f"plate_link_{group_number}", CELL, plate(mix(NIGHT, colour, 0.42), colour))
     add_centred(sheet, "screws", CELL, corner_screws())
+    add_centred(sheet, "screw", 48, place(screw(), scale=2))
     add_centred(sheet, "link_badge", 38, link_badge())
     add_centred(sheet, "link_number", 38, circle(0, 0, 18, AMBER))
 

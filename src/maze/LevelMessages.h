@@ -1,0 +1,18 @@
+#pragma once
+
+#include "telemetry/Logger.h"
+#include "telemetry/messages/MazeEvents.h"
+
+namespace zelmo {
+
+/// What every message of the running maze level begins with.
+LevelValues MazeLevelValues();
+
+/// Queues a message of the running level. The arguments are the values that are that message's own.
+template <class Message, class... Own>
+void QueueLevelMessage(const Own&... own)
+{
+    Logger::QuickQueueMessage(Message(MazeLevelValues(), own...));
+}
+
+} // namespace zelmo
