@@ -5,10 +5,11 @@ namespace {
 
 /// In the order of `SoundType_PX`, after `NONE`.
 constexpr std::string_view ClipNames[] = {
-    "Rotate_01", "Rotate_02", "Rotate_03", "RotateFail", "MapEnd", "MapStart", "CardFlip_01", "CardFlip_02",
-    "CardFlip_03", "CardFlip_04", "Match_01", "Match_02", "Match_03", "Match_04", "Match_ALT", "MultiTileRotate",
-    "Pause", "Resume", "Hint", "GenClick_01", "GenClick_02", "GenClick_03", "OneStar", "TwoStar", "ThreeStar",
-    "LargeVictory_01_nl", "SmallVictory_01_nl",
+    "Rotate_01",   "Rotate_02",          "Rotate_03",          "RotateFail",      "MapEnd",   "MapStart",
+    "CardFlip_01", "CardFlip_02",        "CardFlip_03",        "CardFlip_04",     "Match_01", "Match_02",
+    "Match_03",    "Match_04",           "Match_ALT",          "MultiTileRotate", "Pause",    "Resume",
+    "Hint",        "GenClick_01",        "GenClick_02",        "GenClick_03",     "OneStar",  "TwoStar",
+    "ThreeStar",   "LargeVictory_01_nl", "SmallVictory_01_nl",
 };
 static_assert(std::size(ClipNames) == static_cast<std::size_t>(SoundType_PX::SmallVictory_01_nl));
 

@@ -146,7 +146,8 @@ TEST(PauseButton, StopsTheTimersButNotTheLevelTime)
     const auto pause = phone.SentOnce("LevelEvent_Pause");
     const auto unpause = phone.SentOnce("LevelEvent_Unpause");
     EXPECT_FALSE(pause.contains("newState"));
-    EXPECT_NEAR(unpause["gameplayTime"].get<double>() - pause["gameplayTime"].get<double>(), 30, OneLongFrame);
+    EXPECT_NEAR(unpause["gameplayTime"].get<double>() - pause["gameplayTime"].get<double>(), 30,
+                OneLongFrame);
     EXPECT_NEAR(unpause["levelTime"], pause["levelTime"], OneLongFrame);
     EXPECT_THAT(phone.Messages("LevelEvent_TileRotate"), SizeIs(1));
 }

@@ -36,8 +36,10 @@ TEST(LevelCourse, AWinLightsThePathAndEndsTheLevelOnceTheOutroIsOver)
 
 TEST(LevelCourse, StarsGoByTheTimeTaken)
 {
-    const std::tuple<float, std::size_t, const char*> cases[] = {
-        {59, 3, "maze/ThreeStar"}, {61, 2, "maze/TwoStar"}, {179, 2, "maze/TwoStar"}, {181, 1, "maze/OneStar"}};
+    const std::tuple<float, std::size_t, const char*> cases[] = {{59, 3, "maze/ThreeStar"},
+                                                                 {61, 2, "maze/TwoStar"},
+                                                                 {179, 2, "maze/TwoStar"},
+                                                                 {181, 1, "maze/OneStar"}};
     for (const auto& [second, stars, sound] : cases) {
         MazePhone phone(OneTap);
         phone.WaitUntilSecond(second);

@@ -54,7 +54,8 @@ TEST(LevelSequence, ByDefaultRunsThroughTwentyOneLevels)
     for (const auto& end : phone.Messages("LevelEvent_LevelEnd"))
         if (end["levelOutcome"] == "won")
             won.push_back(end["levelID"]);
-    EXPECT_THAT(won, ElementsAre(0, 9, 11, 5, 10, 22, 23, 21, 39, 41, 7, 37, 27, 43, 16, 12, 18, 6, 13, 17, 14));
+    EXPECT_THAT(won,
+                ElementsAre(0, 9, 11, 5, 10, 22, 23, 21, 39, 41, 7, 37, 27, 43, 16, 12, 18, 6, 13, 17, 14));
     EXPECT_EQ(SceneLoader::CurrentName(), "RotateToVertical");
 }
 

@@ -28,7 +28,10 @@ public:
     MazePlayer player{*this};
 
     explicit MazePhone(const Board& board, Mirroring mirroring = {});
-    explicit MazePhone(std::string_view drawing, Mirroring mirroring = {}) : MazePhone(Drawn(drawing), mirroring) {}
+    explicit MazePhone(std::string_view drawing, Mirroring mirroring = {})
+        : MazePhone(Drawn(drawing), mirroring)
+    {
+    }
 
     static GameController_PX& Level() { return *GameController_PX::Instance; }
     static Tile& TileAt(int x, int y);

@@ -114,7 +114,8 @@ TEST_F(ReactionGame, ShowsOneVowelAmongDistinctLettersOnAnArcForAnyNumberOfChoic
         for (const TavikButton* button : Scene::FindAll<TavikButton>())
             letters.insert(button->ButtonLabel->text.at(0));
         EXPECT_EQ(letters.size(), shown);
-        EXPECT_EQ(std::ranges::count_if(letters, [](char letter) { return std::strchr("AEIOU", letter); }), 1);
+        EXPECT_EQ(std::ranges::count_if(letters, [](char letter) { return std::strchr("AEIOU", letter); }),
+                  1);
     }
 }
 

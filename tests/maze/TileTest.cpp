@@ -87,7 +87,8 @@ TEST(Tile, LooksAsItConductsAndKeepsItsBadgeUprightInEveryMirroring)
         const Vec2 drawn = corner.Object().ToWorld({1, 1, 0}) - corner.Object().Position();
         EXPECT_LT(glm::distance(drawn, open), 0.001F);
 
-        const Vec2 badge = phone.Object("Grid/Tile_1_1/Upright").ToWorld({1, 2, 0}) - corner.Object().Position();
+        const Vec2 badge =
+            phone.Object("Grid/Tile_1_1/Upright").ToWorld({1, 2, 0}) - corner.Object().Position();
         EXPECT_LT(glm::distance(badge, Vec2(1, 2)), 0.001F);
     }
 }
@@ -130,7 +131,8 @@ TEST(Tile, PartsKeepTheirTwoDifferentShapesForTheWholeRun)
     for (int level = 0; level < 5; ++level) {
         SceneLoader::Load("Test");
         phone.Step(2);
-        EXPECT_THAT((std::vector{shapeAt(1), shapeAt(3), shapeAt(4)}), ElementsAre(conducting, blocking, blocking));
+        EXPECT_THAT((std::vector{shapeAt(1), shapeAt(3), shapeAt(4)}),
+                    ElementsAre(conducting, blocking, blocking));
     }
 }
 
@@ -186,7 +188,8 @@ TEST(Grid, ScramblingForALayoutKeepsLinkedTilesInStepAndBoltedOnesStill)
 TEST(Grid, SurvivesHolesALoneCardAndAGroupOfOne)
 {
     Board board = Drawn("solution: |4_0:3|3_0:1|2_0:1|1_0:1|0_0:1\n╶R │ │ │ ╴B └m1 └m1 ┌L1 ┌L1");
-    std::erase_if(board.tiles, [](const BoardTile& tile) { return tile.point.x < 4 || tile.point.x % 2 == 0; });
+    std::erase_if(board.tiles,
+                  [](const BoardTile& tile) { return tile.point.x < 4 || tile.point.x % 2 == 0; });
     MazePhone phone(board);
 
     phone.TapTile(7, 0);
@@ -194,7 +197,8 @@ TEST(Grid, SurvivesHolesALoneCardAndAGroupOfOne)
     phone.Tap("Canvas/HintButton");
 
     EXPECT_EQ(phone.SentOnce("LevelEvent_TileRotate_LinkedTile")["linkedTileIDs"], "");
-    EXPECT_THAT(phone.SentOnce("LevelEvent_Hint"), Carries(R"({"hintString": "", "memoryHintString": "5_0"})"));
+    EXPECT_THAT(phone.SentOnce("LevelEvent_Hint"),
+                Carries(R"({"hintString": "", "memoryHintString": "5_0"})"));
 }
 
 } // namespace

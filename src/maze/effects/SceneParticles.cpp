@@ -13,7 +13,9 @@ void SceneParticles::OnStart()
 void SceneParticles::Fade(float from, float to, float seconds, Ease ease)
 {
     ParticleEmitter& emitter = *Get<ParticleEmitter>();
-    const auto setAlpha = [&emitter](float alpha) { emitter.Recolor(emitter.style.startColor.WithAlpha(alpha)); };
+    const auto setAlpha = [&emitter](float alpha) {
+        emitter.Recolor(emitter.style.startColor.WithAlpha(alpha));
+    };
     Tween::Between(emitter, from, to, seconds, setAlpha).With(ease);
 }
 

@@ -53,8 +53,9 @@ bool ShuffleBlockedController::AssignShape(Sprite& sprite) const
         return true;
     }
 
-    const auto index = std::max({IndexIn(BlockerOutlineOctagon, sprite), IndexIn(BlockerOutlineSquare, sprite),
-                                 IndexIn(BlockerSolidOctagon, sprite), IndexIn(BlockerSolidSquare, sprite)});
+    const auto index =
+        std::max({IndexIn(BlockerOutlineOctagon, sprite), IndexIn(BlockerOutlineSquare, sprite),
+                  IndexIn(BlockerSolidOctagon, sprite), IndexIn(BlockerSolidSquare, sprite)});
     if (index)
         sprite = GetSpriteOfType(Random::Pick(shapes.shuffleBlockerTypes), *index);
     return index.has_value();

@@ -68,7 +68,8 @@ void HintOrSkipButton::GiveHint()
     hasHinted = true;
     const std::string tiles = controller.TileGrid->Hint();
     const std::string cards = controller.TileGrid->HintMemory();
-    QueueLevelMessage<LevelEvent_Hint>(tiles, cards, std::abs(controller.TimeToHint), controller.StartHintTime);
+    QueueLevelMessage<LevelEvent_Hint>(tiles, cards, std::abs(controller.TimeToHint),
+                                       controller.StartHintTime);
     ChangeLanguage();
 }
 

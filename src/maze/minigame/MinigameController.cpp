@@ -60,7 +60,8 @@ Routine MinigameController::FadeOut()
 {
     FadeImage->Object().SetActive(true);
     const Tween flash = Tween::Fade(*FadeImage, 1, FlashSeconds).With(Ease::InQuart);
-    const Tween fade = Tween::Tint(*background, ClearWhite, FadeOutSeconds).With(Ease::InQuart).Delay(FadeOutDelay);
+    const Tween fade =
+        Tween::Tint(*background, ClearWhite, FadeOutSeconds).With(Ease::InQuart).Delay(FadeOutDelay);
     co_await flash;
     HideChildren();
     co_await fade;

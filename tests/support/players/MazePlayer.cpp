@@ -34,8 +34,9 @@ std::vector<SolutionPath> PlanOfWork()
 {
     auto steps = GameController_PX::Instance->TileGrid->MirroredSolution();
     std::ranges::reverse(steps);
-    std::ranges::stable_partition(
-        steps, [](const SolutionPath& step) { return !TileOf(step).Object().GetInChildren<HiddenBlocker>(); });
+    std::ranges::stable_partition(steps, [](const SolutionPath& step) {
+        return !TileOf(step).Object().GetInChildren<HiddenBlocker>();
+    });
     return steps;
 }
 
