@@ -115,6 +115,24 @@ TEST(Gate, StandsOpenWhileAWireReachesATileBesideIt)
     EXPECT_EQ(phone.Object("Grid/Tile_2_0/Upright/Blocker").Scale().x, 1);
 }
 
+TEST(Gate, LetsTheWinThroughWhenAHintFinishesBothItsSides)
+{
+    MazePhone phone("solution: |4_0:3|3_0:1|2_0:1|1_0:1|0_0:1\n╶R │ ─g │ ╴B");
+
+    // A hint draws two of the three tiles.
+    bool bothSides = false;
+    for (int attempt = 0; attempt < 30 && !bothSides; ++attempt) {
+        SceneLoader::Load("Test");
+        phone.Run(1s);
+        phone.Level().TimeToHint = 0;
+        phone.Tap("Canvas/HintButton");
+        bothSides = phone.TileAt(1, 0).CannotRotate && phone.TileAt(3, 0).CannotRotate;
+    }
+    ASSERT_TRUE(bothSides);
+
+    EXPECT_TRUE(phone.Until([&] { return phone.Level().Victory; }, 1s));
+}
+
 TEST(Cards, TurnBackUnlessTheyMatch)
 {
     MazePhone phone(Below("└m4 └m9 └m4 └m9"));

@@ -71,6 +71,10 @@ void HintOrSkipButton::GiveHint()
     QueueLevelMessage<LevelEvent_Hint>(tiles, cards, std::abs(controller.TimeToHint),
                                        controller.StartHintTime);
     ChangeLanguage();
+
+    // A hint may finish both sides of a gate at once, and the search that opens a gate does not pass it.
+    constexpr float GateOpeningSeconds = 0.5F;
+    After(GateOpeningSeconds, [] { GameController_PX::Instance->QueuePathUpdate(); });
 }
 
 void HintOrSkipButton::Skip()
