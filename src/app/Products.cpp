@@ -4,6 +4,7 @@
 #include "core/services/GameInfo.h"
 #include "debug/scenes/EngineSampler.h"
 #include "maze/scenes/MazeScenes.h"
+#include "restaurant/scenes/RestaurantScenes.h"
 
 namespace zelmo {
 namespace {
@@ -20,7 +21,7 @@ SceneList ScenesOfGame(int game)
         return MazeScenes();
 
     case GameInfo::GAME_TY:
-        return {};
+        return RestaurantScenes();
 
     case GameInfo::GAME_DF:
         return {};
@@ -35,6 +36,8 @@ SceneList DebugScenesOfGame(int game)
 {
     if (game == GameInfo::GAME_NONE)
         return {{"EngineSampler", BuildEngineSampler}};
+    if (game == GameInfo::GAME_TY)
+        return {{"TepanyoTitle", tepanyo::BuildTitle}};
     return {};
 }
 

@@ -11,6 +11,9 @@
 #include "core/text/LocalizationInitializer.h"
 #include "maze/LevelController_PX.h"
 #include "maze/SoundManager_PX.h"
+#include "restaurant/GameDataTracker.h"
+#include "restaurant/LevelManager.h"
+#include "restaurant/SoundManager_TY.h"
 #include "server/ReceiveMessages.h"
 #include "server/UserAuthenticator.h"
 #include "telemetry/GameStartNotifier.h"
@@ -32,8 +35,12 @@ void BuildServiceObject(SceneObject& services)
     services.Add<SceneManager_DF>();
     services.Add<VibrationManager>();
 
+    services.Add<GameDataTracker>();
+    services.Add<LevelManager>();
+
     auto& sounds = services.Add<SoundSingletonInitializer>();
     sounds.mazeSounds = MazeSoundsTemplate();
+    sounds.restaurantSounds = SoundManager_TY::MakeTemplate();
 }
 
 } // namespace

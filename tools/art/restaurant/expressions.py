@@ -80,7 +80,7 @@ EMOTIONS = {
     "Contemptuous": Expression(one_corner_tighten=1, upper_lid_droop=0.8, lip_press=0.3),
 }
 
-NEUTRAL = Expression()
+NEUTRAL = Expression(corners_up=0.1, brow_lower=0.06)
 READING = Expression(gaze_down=1, upper_lid_droop=0.6)
 BITING = Expression(gaze_down=0.8, upper_lid_droop=0.4, jaw_drop=0.6, lip_round=0.6, outer_brow_raise=0.3)
 CHEWING = Expression(corners_up=0.45, cheek_raise=0.8, lip_press=0.5, lip_round=0.4, upper_lid_droop=0.3)
