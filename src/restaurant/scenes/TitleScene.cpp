@@ -30,7 +30,8 @@ void AddRisingStars(Scene& scene)
     auto& stars = scene.Add("Stars").At(0, -0.7F);
     AddPicture(stars, SignArt("stars"), {sorting::UI});
     auto& meter = stars.Add<StarMeterAnimator>();
-    Tween::Between(meter, 0, StarMeter::MostStars, StarsSeconds, [&meter](float shown) { meter.displayStars(shown); });
+    Tween::Between(meter, 0, StarMeter::MostStars, StarsSeconds,
+                   [&meter](float shown) { meter.displayStars(shown); });
 }
 
 } // namespace
