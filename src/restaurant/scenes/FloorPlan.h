@@ -35,7 +35,7 @@ inline constexpr Vec2 CounterOffset{0.48F, -0.3F};
 inline constexpr Vec2 HandOffset{0.62F, 1.0F};
 
 /// The tap areas, from their objects. No two of them overlap.
-inline constexpr Rect CustomerArea{{-0.7F, -0.42F}, {0.7F, 0.8F}};
+inline constexpr Rect CustomerArea{{-0.6F, -0.42F}, {0.6F, 0.8F}};
 inline constexpr Rect DishArea{{-0.7F, -0.26F}, {0.7F, 0.42F}};
 inline constexpr Rect StationArea{{-0.76F, -1.05F}, {0.76F, 0}};
 inline constexpr Rect SinkArea{{-0.7F, -0.9F}, {0.65F, 0.65F}};
