@@ -32,7 +32,7 @@ void GameDataManager::OnStart()
 {
     Log::Info("starting gamedatamanager");
     UserAuthenticator::OnGetUser.Add(*this, [this] { SwitchToUser(Lookup<UserAuthenticator>()->UID); });
-    UserAuthenticator::OnLogout.Add(*this, &GameDataManager::SwitchToDefault);
+    UserAuthenticator::OnLogout.Add(*this, &GameDataManager::ForgetUser);
     Initialize();
 }
 
@@ -126,6 +126,13 @@ void GameDataManager::SwitchToDefault()
 {
     Log::Info("logged out = resetting filename on logout");
     Reinitialize("");
+}
+
+void GameDataManager::ForgetUser()
+{
+    SwitchToDefault();
+    GameData::setLoggedInUserPassword("");
+    GameData::setLoggedInUserJwtToken("");
 }
 
 void GameDataManager::Reinitialize(std::string newPrefix)

@@ -36,6 +36,7 @@ private:
     void OnStart() override;
     void OnQuit() override;
 
+    void ForgetUser();
     void Initialize();
     void Reinitialize(std::string newPrefix);
     void LoadRecord();
