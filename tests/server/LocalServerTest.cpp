@@ -1,0 +1,125 @@
+#include "server/AccountFixture.h"
+#include "telemetry/Logger.h"
+#include "telemetry/messages/MazeEvents.h"
+
+namespace zelmo {
+namespace {
+
+using namespace testing;
+using localserver::RecordedRequest;
+
+/// The server is the client's check, so these tests show that it notices.
+class StandIn : public AccountFixture {
+protected:
+    /// Sends a recorded request again, and keeps its refusal from failing the test.
+    HttpResponse Replay(const localserver::Request& recorded)
+    {
+        HttpRequest request;
+        request.method = recorded.method == "GET" ? HttpMethod::Get : HttpMethod::Post;
+        request.url = server.Address() + recorded.path;
+        request.body = recorded.body;
+        for (const auto& [name, value] : recorded.headers)
+            if (name != "Host" && name != "Content-Length")
+                request.SetHeader(name, value);
+
+        const HttpCall call = Http::Send(request);
+        EXPECT_TRUE(phone.Until([&] { return call.IsDone(); }));
+        server.ForgetRequests();
+        return call.Response();
+    }
+
+    void OpenMazeSession()
+    {
+        info.switchGame(GameInfo::GAME_PX);
+        auto& logger = phone.Service<Logger>();
+        logger.NewSession();
+        ASSERT_TRUE(phone.Until([&] { return !logger.isCreatingSession(); }));
+    }
+
+    void EndLevel(int level)
+    {
+        Logger::QuickQueueMessage(LevelEvent_LevelEnd_PX(LevelValues{.levelID = level}, 0, "skipped"));
+        phone.Messages();
+    }
+};
+
+TEST_F(StandIn, RefusesARequestThatWasTamperedWith)
+{
+    SignIn();
+    Finish(account.getMyGamesStatus());
+    const RecordedRequest talents = server.Requests().back();
+    OpenMazeSession();
+    EndLevel(1);
+    const RecordedRequest batch = server.Requests("/messages/").back();
+    const std::size_t stored = server.Messages().size();
+    const std::string otherToken = server.CreateUser("bo@example.test").token;
+
+    const struct {
+        const RecordedRequest& original;
+        std::function<void(RecordedRequest&)> tamper;
+        int status;
+    } cases[] = {
+        {talents, [](auto&) {}, 200},
+        {talents, [](auto& sent) { sent.headers["Zelmo-Timestamp"] = "1"; }, 401},
+        {talents, [](auto& sent) { sent.headers["Authorization"] += "x"; }, 401},
+        {talents, [](auto& sent) { sent.headers.erase("Zelmo-Device-Id"); }, 400},
+        {talents, [](auto& sent) { sent.body.clear(); }, 400},
+        {batch, [](auto&) {}, 409},
+        {batch, [](auto& sent) { sent.headers.erase("Authorization"); }, 401},
+        {batch, [&](auto& sent) { sent.headers["Authorization"] = "Bearer " + otherToken; }, 403},
+        {batch, [](auto& sent) { sent.body.pop_back(); }, 400},
+        {batch, [](auto& sent) { sent.path += "9"; }, 400},
+        {batch, [](auto& sent) { sent.headers["meta-data"] = "{}"; }, 400},
+    };
+    for (const auto& row : cases) {
+        RecordedRequest request = row.original;
+        row.tamper(request);
+        EXPECT_EQ(Replay(request).status, row.status) << "row " << &row - cases;
+    }
+    EXPECT_EQ(server.Messages().size(), stored);
+}
+
+TEST_F(StandIn, CountsAClaimedGameAsPlayedOnceItsLastLevelHasEnded)
+{
+    server.SetMazeLevels({5, 12, 5});
+    account.prepUnregisteredUser();
+    OpenMazeSession();
+    EndLevel(5);
+    SignIn();
+    Finish(account.getUserGraphQL());
+    EXPECT_FALSE(info.CompletedGamePX);
+
+    EndLevel(12);
+    Finish(account.getUserGraphQL());
+    EXPECT_TRUE(info.CompletedGamePX);
+}
+
+TEST_F(StandIn, ItsSignInPageEndsInALoginLink)
+{
+    const std::string form = "action=signin&email=ada%40example.test&password=";
+    EXPECT_THAT(Replay({"POST", "/signin", {}, form + ada.password}).body,
+                HasSubstr("zelmo://login?jwtToken=ey"));
+    EXPECT_THAT(Replay({"POST", "/signin", {}, form + "wrong"}).body, HasSubstr("was not recognized"));
+    EXPECT_THAT(Replay({"POST", "/signin", {}, "email=%22%3E%3Cscript%3E"}).body, Not(HasSubstr("<script>")));
+}
+
+TEST(StandInRestart, KeepsAccountsAndSecretsAndRefusesATakenPort)
+{
+    const TemporaryFolder folder;
+    localserver::Options options{.databaseFile = folder.Path() / "server.sqlite"};
+    std::optional<LocalServer> server(options);
+    server->CreateUser();
+    const nlohmann::json before = server->AppSettings();
+
+    const std::string address = server->Address();
+    EXPECT_THROW(LocalServer({.port = std::stoi(address.substr(address.rfind(':') + 1))}),
+                 std::runtime_error);
+
+    server.emplace(options);
+    EXPECT_THROW(server->CreateUser(), std::invalid_argument);
+    EXPECT_EQ(server->AppSettings()["apiSecretKey"], before["apiSecretKey"]);
+    EXPECT_EQ(server->AppSettings()["developer"], before["developer"]);
+}
+
+} // namespace
+} // namespace zelmo
