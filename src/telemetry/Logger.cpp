@@ -102,7 +102,7 @@ void Logger::SceneLoaded()
         RetryFailedBatches();
 }
 
-/// Tokens are taken only here, where the server has just vouched for one: anybody can put a token in a link.
+/// A token is taken only once the server has vouched for it: anybody can put one in a link.
 void Logger::SignedIn()
 {
     const std::string account = SignedInAccount();

@@ -85,6 +85,7 @@ private:
     // Defined in LoggerSessions.cpp.
     Routine CreateSession();
     Routine RequestSession(WebHelper& helper);
+    void KeepToken(const std::string& account, const std::string& token) const;
     void Activate(std::unique_ptr<LoggerSession> session, const nlohmann::json& reply);
     bool IsGuest() const;
     std::string SignedInAccount() const;

@@ -77,8 +77,7 @@ Routine Logger::CreateSession()
         --sessionsBeingCreated;
         co_return;
     }
-    if (!session->Account.empty())
-        UploadTokens::Offer(session->Account, token);
+    KeepToken(session->Account, token);
     Activate(std::move(session), *helper.GetResponseTable());
     --sessionsBeingCreated;
     OnCreateSession();
@@ -103,18 +102,29 @@ Routine Logger::RequestSession(WebHelper& helper)
     co_await helper.Answer();
 }
 
+/// The server has just accepted this token. It is the account's newest, unless a sign-in has come meanwhile.
+void Logger::KeepToken(const std::string& account, const std::string& token) const
+{
+    if (account.empty())
+        return;
+    if (token == authenticator->JwtToken)
+        UploadTokens::Set(account, token);
+    else
+        UploadTokens::Offer(account, token);
+}
+
 void Logger::Activate(std::unique_ptr<LoggerSession> session, const nlohmann::json& reply)
 {
     gameInfo->CompletedLevels.clear();
     for (const int level : WholeNumbersOf(MemberOf(reply, api::COMPLETED_LEVELS_TITLE)))
         gameInfo->addCompletedLevel(level);
 
-    const nlohmann::json& levelList = MemberOf(reply, api::PLAYABLE_LEVELS_TITLE);
-    if (gameInfo->GameName == GameInfo::GameNamePX && levelList.is_array() && !levelList.empty()) {
+    if (gameInfo->GameName == GameInfo::GameNamePX) {
         gameInfo->LevelList.clear();
-        for (const int level : WholeNumbersOf(levelList))
+        for (const int level : WholeNumbersOf(MemberOf(reply, api::PLAYABLE_LEVELS_TITLE)))
             gameInfo->addLevel(level);
-        OnLevelList();
+        if (!gameInfo->LevelList.empty())
+            OnLevelList();
     }
 
     session->DataURL = fmt::format("{}/{}{}", SessionsAddress(), Url::EncodeSegment(session->SessionHash),

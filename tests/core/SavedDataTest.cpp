@@ -106,6 +106,7 @@ TEST_F(SavedData, SecretsOfAnOldFileMoveToTheKeyring)
     RestartWithFile("<GameData><loggedInUserEmail>ada@example.test</loggedInUserEmail>"
                     "<loggedInUserPassword>secret-1</loggedInUserPassword>"
                     "<loggedInUserJwtToken>secret-2</loggedInUserJwtToken></GameData>");
+    Manager().SwitchToUser("42");
     phone.Restart();
 
     EXPECT_EQ(GameData::loggedInUserPassword(), "secret-1");

@@ -59,6 +59,9 @@ TEST_F(Sessions, EachReplyReplacesTheLevelLists)
         open(GameInfo::GAME_TY, R"({"gameSessionId": "c", "completedLevels": null, "levelList": [7]})"));
     EXPECT_THAT(info.CompletedLevels, IsEmpty());
     EXPECT_THAT(info.LevelList, ElementsAre(5, 12));
+
+    ASSERT_TRUE(open(GameInfo::GAME_PX, R"({"gameSessionId": "d"})"));
+    EXPECT_THAT(info.LevelList, IsEmpty());
     EXPECT_EQ(rebuilds, 2);
 }
 

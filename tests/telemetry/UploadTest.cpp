@@ -5,6 +5,7 @@
 #include "server/UserAuthenticator.h"
 #include "telemetry/Sending.h"
 #include "telemetry/upload/QueueFile.h"
+#include "telemetry/upload/UploadTokens.h"
 
 namespace zelmo {
 namespace {
@@ -146,6 +147,30 @@ TEST_F(Uploads, APostGoesWithItsOwnAccountsTokenWhoeverIsSignedIn)
     EXPECT_EQ(phone.Messages().size(), 3U);
     EXPECT_EQ(server.Requests(BatchPath).at(0).Header("Authorization"), "Bearer " + token);
     EXPECT_THAT(Keyring::Names(), IsEmpty());
+}
+
+TEST_F(Uploads, TheTokenThatOpenedASessionReplacesAnExpiredOne)
+{
+    const auto ada = server.CreateUser();
+    phone.SignIn(ada);
+    UploadTokens::Set(ada.id, "expired");
+    ASSERT_TRUE(OpenSession());
+    CloseBatchOf(1);
+    phone.Run(1s);
+
+    EXPECT_THAT(Posts(), ElementsAre("0/to/0 201"));
+}
+
+TEST_F(Uploads, WhatASceneSaysAsTheQuitDestroysItStillArrives)
+{
+    struct LastWord final : Component {
+        void OnDestroy() override { Logger::QuickQueueMessage(LevelEvent_Close({})); }
+    };
+    ASSERT_TRUE(OpenSession());
+    Scene::Current().Add("Level").Add<LastWord>();
+    Restart();
+
+    EXPECT_EQ(phone.Messages("LevelEvent_Close").size(), 1U);
 }
 
 TEST_F(Uploads, WithoutAKeyringAPostWaitsForItsAccountAndHoldsUpNobody)

@@ -75,6 +75,9 @@ void GameDataManager::LoadRecord()
         GameData::setLoggedInUserPassword(file->password);
     if (!file->token.empty())
         GameData::setLoggedInUserJwtToken(file->token);
+    // A switch to a user's file drops this record unsaved, and would leave the secrets here for good.
+    if (!file->password.empty() || !file->token.empty())
+        saveGame();
 }
 
 void GameDataManager::saveGame()

@@ -15,19 +15,18 @@ void GradientQuad::OnStart()
 
 void Controller_ImageToggle::OnStart()
 {
-    Start(Blink());
+    constexpr float SwapSeconds = 0.5F;
+    Log::Info("wait and swap sprite");
+    // A routine would end for good when the object is hidden.
+    Every(SwapSeconds, SwapSeconds, [this] { Swap(); });
 }
 
-Routine Controller_ImageToggle::Blink()
+void Controller_ImageToggle::Swap()
 {
-    constexpr float SwapSeconds = 0.5F;
-    const Ref<Image> img = Get<Image>();
-    while (img) {
-        Log::Info("wait and swap sprite");
-        co_await Seconds(SwapSeconds);
-        Log::Info("swap sprite");
+    Log::Info("swap sprite");
+    if (auto* img = Get<Image>())
         img->sprite = img->sprite == sprite1 ? sprite2 : sprite1;
-    }
+    Log::Info("wait and swap sprite");
 }
 
 void Walker::OnPhysicsStep()

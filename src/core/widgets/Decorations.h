@@ -25,7 +25,7 @@ public:
 
 private:
     void OnStart() override;
-    Routine Blink();
+    void Swap();
 };
 
 /// Drifts along x.
