@@ -18,10 +18,10 @@ inline constexpr int LaneCount = 5;
 inline constexpr float LaneStep = 0.8f; ///< each lane is drawn this much further right and further up
 inline constexpr float BackLaneY = GroundY + (LaneCount - 1) * LaneStep; ///< paint ground up to here at least
 
-/// The ground track starts out of sight and ends inside the castle.
+/// The ground track starts and ends out of sight.
 inline constexpr const char* GroundTrackName = "Terrain_L_R";
 inline constexpr float TrackStartX = -38;
-inline constexpr float TrackEndX = 30;
+inline constexpr float TrackEndX = 36;
 
 /// Puffers fly along a track of their own and dive at the gates from its end.
 inline constexpr const char* AirTrackName = "Air_L_R";

@@ -1,6 +1,6 @@
 """Draws the creeps and plants of Drenchford."""
 
-from units import blocker, charger, conditions, fighters, flower, leafy, palm, prince, puffer
+from units import bars, blocker, charger, conditions, fighters, flower, leafy, palm, prince, puffer
 
-for family in (fighters, charger, puffer, prince, flower, leafy, palm, blocker, conditions):
+for family in (fighters, charger, puffer, prince, flower, leafy, palm, blocker, conditions, bars):
     family.save_sheets()

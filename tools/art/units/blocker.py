@@ -8,6 +8,7 @@ from .rig import Pose, UnitSheet, keyed, loop, posed, shadow, wave
 
 CACTUS = "#46b98a"
 BLOSSOM = "#b98cff"
+PLANT_ASIDE = 60  # the wall rises almost on the plant's own spot, so the plant is drawn beside it
 
 BREATHE = loop(10, lambda t: Pose(time=t, squash=0.025 * wave(t), arm=6 * wave(t),
                                   mood="blink" if t > 0.85 else "plain"))
@@ -55,7 +56,7 @@ def save_sheets():
     wall.clip("spawn", [_wall(pose) for pose in RISE])
     wall.save()
 
-    plant = UnitSheet("blocker_plant", 120, 112)
+    plant = UnitSheet("blocker_plant", 120, 112, aside=PLANT_ASIDE)
     plant.clip("idle", [_plant(pose) for pose in BREATHE], loops=True, fps=6)
     plant.clip("ready", [_plant(pose) + sparkles(pose.time, 52, -48) for pose in EAGER], loops=True, fps=10)
     plant.save()

@@ -69,7 +69,9 @@ def with_effect(drawings, effect, start=0):
 class UnitSheet:
     """A sheet whose frames share one box, with the origin `below` pixels above its bottom edge."""
 
-    def __init__(self, name, width, height, below=8):
+    def __init__(self, name, width, height, below=8, aside=0):
+        """The game shows the drawings `aside` pixels to the right of their object."""
+        self._aside = aside
         self._sheet = Sheet(f"defence/{name}", units=PIXELS_PER_UNIT)
         self._clip_frames = {}
         self.set_box(width, height, below)
@@ -88,6 +90,7 @@ class UnitSheet:
     def _frame(self, name, drawing):
         if drawing not in self._clip_frames:
             content = place(drawing, x=self._width / 2, y=self._height - self._below)
-            self._sheet.add(name, self._width, self._height, content, pivot=(0.5, self._below / self._height))
+            pivot = (0.5 - self._aside / self._width, self._below / self._height)
+            self._sheet.add(name, self._width, self._height, content, pivot=pivot)
             self._clip_frames[drawing] = name
         return self._clip_frames[drawing]

@@ -23,7 +23,7 @@ public:
 
     using TrackObject::Init;
     void Init(const SpawnAttributes& spawnData) override;
-    nlohmann::json GetTypeInfo() const override;
+    LogList GetTypeInfo() const override;
 
     /// Without a controller it is off and stays so.
     bool AIEnabled() const;
@@ -40,6 +40,8 @@ public:
     virtual void HitReactFromBalloon(Balloon& /*balloon*/) {}
     void ApplyHitConditionsFromBalloon(Balloon& balloon);
     void SendDeathEvent();
+    /// Has its `ConditionDisplay`, if any, show the condition.
+    void NotifyNewCondition(Condition& condition) override;
 
     void OnCreate() override;
     void OnStart() override;
@@ -56,10 +58,13 @@ protected:
     /// Steps and guards that the states of several kinds share.
     void EnableAI() { SetAIEnabled(true); }
     void DisableAI() { SetAIEnabled(false); }
+    /// Holds its ground with the AI off.
+    void Halt();
+    void DisableColliders() { EnableColliders(false); }
     void DestroyObject() { Object().Destroy(); }
-    static bool OnlyToDead(const State& newState) { return newState.name == "dead"; }
-    static bool OnlyToIdleOrDying(const State& next) { return next.name == "idle" || next.name == "dying"; }
-    static bool Never() { return false; }
+    bool OnlyToDead(const State& newState) const { return newState.name == "dead"; }
+    bool OnlyToIdleOrDying(const State& next) const { return next.name == "idle" || next.name == "dying"; }
+    bool Never() const { return false; }
 
     Ref<MovementController> movementController;
     Ref<SceneObject> killer;

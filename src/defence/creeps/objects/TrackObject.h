@@ -6,12 +6,10 @@
 #include "defence/level/LevelController.h"
 #include "defence/level/SoundManager_DF.h"
 #include "engine/tween/Tween.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "telemetry/messages/LogValue.h"
 
 namespace zelmo {
 
-class BoxCollider;
 class Condition;
 class Droplet_AOEStage;
 class Explosion;
@@ -68,7 +66,7 @@ public:
     /// The balloon whose splash hurt it last.
     int DropletAOEBalloonID() const { return dropletAOEBalloonID; }
     /// A list with one table that describes the object to the server.
-    virtual nlohmann::json GetTypeInfo() const;
+    virtual LogList GetTypeInfo() const;
 
     /// Its place on the track line, without the shift of its lane.
     Vec3 TrackPosition() const { return trackPosition; }
@@ -135,7 +133,7 @@ protected:
     virtual void handleVictory() {}
 
     /// The type description with the object's team, size and name.
-    nlohmann::json DescribeAs(std::string_view objectType) const;
+    LogList DescribeAs(std::string_view objectType) const;
     void SendDestroyedMessage();
     /// Makes queries find it, or no longer.
     void JoinQueries();
@@ -154,7 +152,6 @@ private:
     friend class SpatialQueryManager;
 
     void SendCreatedMessage();
-    void TakeDepthInLane(int lane);
     void LogPosition();
     void SetShakeOffset(Vec3 offset);
 
