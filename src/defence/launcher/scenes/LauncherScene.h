@@ -1,0 +1,56 @@
+#pragma once
+
+/// What a level builder calls to get the player's side of the game.
+
+#include "engine/scene/Scene.h"
+
+namespace zelmo {
+
+class Camera;
+class Contraption;
+
+namespace launcher {
+
+/// Where the launcher stands, in the world. Its tower rises behind the castle, which should stay below the
+/// platform.
+inline constexpr float PlatformY = 0;
+inline constexpr Vec2 BalloonRest{15.5F, 4};
+inline constexpr Vec2 PumpPlace{27, PlatformY};
+
+enum class PumpKind {
+    None,
+    Staged,      ///< a stroke at the press, and more for as long as it is held
+    StopRelease, ///< strokes only while it is held
+    AutoFill,    ///< strokes by itself until the balloon is touched
+    Plain,       ///< fills evenly while it is held
+};
+
+/// When a finger points at the pump. Only the two kinds that are pumped in strokes by hand have it.
+enum class PumpHint { None, AfterSmallThrows, AfterIdling };
+
+struct Options {
+    PumpKind pump = PumpKind::Staged;
+    PumpHint hint = PumpHint::AfterSmallThrows;
+    bool specialBalloons = true;
+    float flickLockout = 0;   ///< seconds
+    bool autoThrower = false; ///< plays by itself in place of the player
+};
+
+/// The input priorities of the launcher's listeners.
+inline constexpr float PumpPriority = 50;
+inline constexpr float FlickPriority = 51;
+
+/// Sets gravity and says which layers water, balloons, shots and blasts meet.
+void SetUpPhysics();
+
+/// Adds the unseen ground and side walls, on which a missed balloon explodes.
+void AddGroundAndBounds(Scene& scene);
+
+/// Puts the droplet cache on the level's "LevelGlobals", and has that camera show the water as one liquid.
+void AddWater(SceneObject& levelGlobals, Camera& mainCamera);
+
+/// Adds "LiquidContraption" and "StagedPump" below `parent`, at their fixed places in the world.
+Contraption& AddLauncher(SceneObject& parent, const Options& options = {});
+
+} // namespace launcher
+} // namespace zelmo
