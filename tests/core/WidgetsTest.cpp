@@ -158,6 +158,12 @@ TEST(Decorations, MoveBlinkAndGoInTheirOwnTime)
     EXPECT_EQ(phone.Get<Image>("Lamp").sprite.Name(), "cap");
     EXPECT_FALSE(phone.Shows("Spark"));
     EXPECT_NEAR(phone.Object("Cloud").Position().x, 5, 1e-4);
+
+    SceneObject& lamp = phone.Object("Lamp").SetActive(false);
+    phone.Run(1s);
+    lamp.SetActive(true);
+    phone.Run(0.5s);
+    EXPECT_EQ(phone.Get<Image>("Lamp").sprite.Name(), "track") << "it blinks on after it was hidden";
 }
 
 } // namespace

@@ -130,6 +130,20 @@ TEST(SkipPopup, ComesOnceInEachLevelAfterThreeMinutesUntilItsToggleIsTicked)
     EXPECT_EQ(phone.SentOnce("LevelEvent_LevelEnd")["levelOutcome"], "skipped");
 }
 
+TEST(SkipPopup, MakesWayWhenATimerWinsTheLevelBehindIt)
+{
+    MazePhone phone("solution: |2_0:3|1_0:1|0_0:1\n╶R ─t ╴B");
+    phone.WaitUntilSecond(175);
+    phone.TapTile(1, 0);
+    phone.WaitUntilSecond(181);
+    ASSERT_TRUE(phone.Shows(PopupStay));
+
+    phone.WaitUntilSecond(184);
+    EXPECT_FALSE(phone.Shows(PopupStay));
+    phone.Run(4s);
+    EXPECT_EQ(phone.SentOnce("LevelEvent_LevelEnd")["levelOutcome"], "won");
+}
+
 TEST(PauseButton, StopsTheTimersButNotTheLevelTime)
 {
     MazePhone phone(Row);

@@ -93,8 +93,10 @@ TEST_F(ReactionGame, ClosesWhenTheLevelIsSkipped)
 
     phone.Tap("Canvas/HintButton");
     phone.Tap("Canvas/HintButton");
-
     EXPECT_FALSE(phone.Shows("Canvas/Minigame"));
+
+    phone.TapTile(1, 0);
+    EXPECT_FALSE(game.Object().IsActive()) << "the vanishing ice opened it again";
 }
 
 TEST_F(ReactionGame, ShowsOneVowelAmongDistinctLettersOnAnArcForAnyNumberOfChoices)

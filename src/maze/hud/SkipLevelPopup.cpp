@@ -24,10 +24,13 @@ void SkipLevelPopup::ChangeLanguage()
 void SkipLevelPopup::OnUpdate()
 {
     const GameController_PX& controller = *GameController_PX::Instance;
-    if (controller.TimeToSkipPopup > 0 || triggeredThisLevel || *doNotShow || controller.IsTransitioning())
-        return;
-    QueueLevelMessage<LevelEvent_SkipPopupShown>(controller.StartSkipPopupTime);
-    Open();
+    if (controller.IsTransitioning()) {
+        // If it is open, the level was won behind it. The player has not answered, so nothing is sent.
+        Object().SetActive(false);
+    } else if (controller.TimeToSkipPopup <= 0 && !triggeredThisLevel && !*doNotShow) {
+        QueueLevelMessage<LevelEvent_SkipPopupShown>(controller.StartSkipPopupTime);
+        Open();
+    }
 }
 
 void SkipLevelPopup::Open()
