@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/input/Key.h"
 #include "engine/platform/SecretStore.h"
 #include "engine/scene/Scene.h"
@@ -94,6 +95,9 @@ public:
 
     /// Whether there is such an object and it is active.
     bool Shows(std::string_view path) const;
+
+    /// Draws the screen as it is now: `phone.Screenshot().SavePng("level.png")`.
+    Bitmap Screenshot() { return engine->Capture(); }
 
     const std::filesystem::path& DataFolder() const { return dataFolder.Path(); }
 

@@ -67,11 +67,6 @@ Bitmap Graphics::Capture()
     return picture.Read();
 }
 
-void Graphics::Finish()
-{
-    gpu->Finish();
-}
-
 size_t Graphics::TextureBytes() const
 {
     return gpu->atlas.Bytes();

@@ -22,8 +22,6 @@ public:
     /// Draws a frame of the screen's size away from the window and returns it.
     Bitmap Capture();
 
-    /// Waits until the frames drawn so far are complete.
-    void Finish();
     /// The memory that rasterised sprites and texts hold.
     size_t TextureBytes() const;
 

@@ -1,9 +1,5 @@
 #include "engine/draw/backend/Gpu.h"
 
-#include <GLES3/gl3.h>
-
-#include <utility>
-
 namespace zelmo {
 
 void Gpu::BeginTarget(const RenderTarget& target)
@@ -39,11 +35,6 @@ void Gpu::EndFrame()
     std::erase_if(targets, [](const auto& entry) { return !entry.second.drawnThisFrame; });
     for (auto& [target, picture] : targets)
         picture.drawnThisFrame = false;
-}
-
-void Gpu::Finish()
-{
-    glFinish();
 }
 
 } // namespace zelmo

@@ -29,8 +29,6 @@ public:
 
     /// Draws what is pending, and frees what is no longer used.
     void EndFrame();
-    /// Waits until all drawing is complete.
-    void Finish();
 
 private:
     std::map<const RenderTarget*, TargetPicture> targets;

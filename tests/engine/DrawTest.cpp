@@ -1,0 +1,257 @@
+#include "engine/draw/Camera.h"
+#include "engine/draw/Graphics.h"
+#include "engine/draw/LineRenderer.h"
+#include "engine/draw/MeshRenderer.h"
+#include "engine/draw/Sheet.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/TextRenderer.h"
+#include "support/Phone.h"
+
+#include <gtest/gtest.h>
+
+namespace zelmo {
+namespace {
+
+constexpr const char* Shapes = R"svg(<svg data-units="1">
+    <defs>
+        <linearGradient id="green"><stop stop-color="#0f0"/></linearGradient>
+        <rect id="rightHalf" x="50" width="50" height="100" fill="url(#green)"/>
+    </defs>
+    <svg id="white" width="100" height="100"><rect width="100" height="100" fill="#fff"/></svg>
+    <svg id="flag" x="300" y="200" width="100" height="100">
+        <rect width="50" height="100" fill="#f00"/><use href="#rightHalf"/><rect width="100" height="20" fill="#00f"/>
+    </svg>
+    <svg id="frame" width="30" height="30" data-slice="10 10 10 10">
+        <rect width="30" height="30" fill="#f00"/><rect x="8" y="8" width="14" height="14" fill="#0f0"/>
+    </svg>
+</svg>)svg";
+
+constexpr Color Red = Color::Hex(0xFF0000);
+constexpr Color Green = Color::Hex(0x00FF00);
+constexpr Color Blue = Color::Hex(0x0000FF);
+
+/// A screen overlay that paints whatever the test wants, with the origin in the middle of the screen.
+class Sketch final : public Renderer {
+public:
+    explicit Sketch(std::function<void(Painter&)> paint) : paint(std::move(paint)) { screenOverlay = true; }
+
+    Rect LocalBounds() const override { return {}; }
+
+    void Draw(Painter& painter) override
+    {
+        painter.Transform(Affine::Translation(Screen::Size() / 2.0F));
+        paint(painter);
+    }
+
+private:
+    std::function<void(Painter&)> paint;
+};
+
+/// A black world in which a unit is a pixel and the origin is the middle of the screen.
+class Draw : public testing::Test {
+protected:
+    Draw() { camera.orthographicSize = Screen::Height() / 2; }
+
+    SpriteRenderer& AddSprite(std::string_view name, Vec3 position, Color color = White)
+    {
+        auto& renderer = scene.Add("Sprite").SetPosition(position).Add<SpriteRenderer>(sheet.Find(name));
+        renderer.color = color;
+        return renderer;
+    }
+
+    /// The colours of a new frame at points measured from its middle, as in "ff0000 000000".
+    std::string ColorsAt(std::initializer_list<Vec2> points)
+    {
+        const Bitmap frame = phone.Screenshot();
+        std::string colors;
+        for (const Vec2 point : points) {
+            const Color color = frame.At(point + Screen::Size() / 2.0F);
+            colors += colors.empty() ? "" : " ";
+            for (const float channel : {color.r, color.g, color.b})
+                colors += fmt::format("{:02x}", std::lround(channel * 255));
+        }
+        return colors;
+    }
+
+    const Sheet sheet = Sheet::Parse("shapes", Shapes);
+    Phone phone;
+    Scene& scene = Scene::Current();
+    Camera& camera = scene.Add("Camera").Add<Camera>();
+};
+
+TEST_F(Draw, SortsByLayerThenOrderThenDepthThenAge)
+{
+    auto& red = AddSprite("white", {0, 0, 0}, Red);
+    auto& green = AddSprite("white", {0, 0, 0}, Green);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00ff00");
+
+    green.Object().At(0, 0, 1);
+    EXPECT_EQ(ColorsAt({{0, 0}}), "ff0000");
+
+    green.order = 1;
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00ff00");
+
+    red.sortingLayer = 1;
+    EXPECT_EQ(ColorsAt({{0, 0}}), "ff0000");
+
+    red.Object().SetActive(false);
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00ff00");
+}
+
+TEST_F(Draw, MirrorsTurnsAndCutsASprite)
+{
+    auto& flag = AddSprite("flag", {0, 0, 0});
+    EXPECT_EQ(ColorsAt({{-50, 0}, {49, 0}, {0, 49}, {50, 0}}), "ff0000 00ff00 0000ff 000000");
+
+    flag.FlipX();
+    EXPECT_EQ(ColorsAt({{-25, 0}, {25, 0}}), "00ff00 ff0000");
+
+    flag.Object().SetScale({-1, 1, 1});
+    flag.clipBoundary = 0.75F;
+    EXPECT_EQ(ColorsAt({{-25, 0}, {24, 0}, {25, 0}}), "ff0000 00ff00 000000");
+
+    flag.Object().SetScale(1).SetAngle(90);
+    EXPECT_EQ(ColorsAt({{-40, 0}}), "0000ff");
+}
+
+TEST_F(Draw, KeepsSliceBordersAndStaysSharpWhenMagnified)
+{
+    AddSprite("frame", {0, 0, 0}).size = Vec2(300, 100);
+    EXPECT_EQ(ColorsAt({{141, 0}, {142, 0}, {0, 41}, {0, 42}}), "00ff00 ff0000 00ff00 ff0000");
+
+    camera.orthographicSize /= 4;
+    EXPECT_EQ(ColorsAt({{567, 0}, {568, 0}}), "00ff00 ff0000");
+}
+
+TEST_F(Draw, BlendsAndAddsLight)
+{
+    AddSprite("white", {0, 0, 0}, Red).scale = {5, 5};
+    AddSprite("white", {-100, 0, 0}, Blue.WithAlpha(0.2F)).scale = {2, 2};
+    auto& light = AddSprite("white", {100, 0, 0}, Blue);
+    light.scale = {2, 2};
+    light.additive = true;
+
+    EXPECT_EQ(ColorsAt({{-100, 0}, {100, 0}}), "cc0033 ff00ff");
+}
+
+TEST_F(Draw, CamerasShowTheirLayersInOrderAndMapPoints)
+{
+    camera.layerMask = 1;
+    camera.clearColor = Blue;
+    camera.Object().At(200, 0);
+    auto& hud = scene.Add("Hud").Add<Camera>();
+    hud.orthographicSize = camera.orthographicSize / 2;
+    hud.layerMask = 2;
+    hud.order = 1;
+    hud.clearColor.reset();
+    AddSprite("white", {300, 0, 0}, Red);
+    AddSprite("white", {0, 0, 9}, Green).Object().layer = 1;
+
+    EXPECT_EQ(ColorsAt({{90, 0}, {110, 0}, {-200, 0}, {600, 0}}), "00ff00 ff0000 0000ff 0000ff");
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(camera.WorldToScreen({300, 10, 0}), Vec2(740, 370));
+    EXPECT_EQ(hud.ScreenToWorld({740, 370}), Vec3(50, 5, 0));
+}
+
+TEST_F(Draw, AThresholdMergesWhatACameraDrewIntoATarget)
+{
+    constexpr int WaterLayer = 4;
+    camera.layerMask = 1;
+    auto& waterCamera = scene.Add("WaterCamera").Add<Camera>();
+    waterCamera.layerMask = 1 << WaterLayer;
+    waterCamera.target = std::make_shared<RenderTarget>(RenderTarget{.aspect = 2, .resolution = 0.5F});
+    waterCamera.OnBeforeRender.Add(phone, [&] { waterCamera.orthographicSize = camera.orthographicSize; });
+    for (const float x : {100, 130, 160})
+        AddSprite("white", {x, 100, 0}, White.WithAlpha(0.3F)).Object().layer = WaterLayer;
+
+    auto& water = scene.Add("Water").Add<MeshRenderer>();
+    water.mesh = Mesh::Quad({{-720, -360}, {720, 360}});
+    water.target = waterCamera.target;
+    water.color = Blue;
+    water.threshold = Threshold{.level = 0.4F, .rimWidth = 0.15F, .rimColor = Green};
+
+    EXPECT_EQ(ColorsAt({{65, 100}, {95, 100}, {130, 100}, {130, -100}}), "000000 00ff00 0000ff 000000");
+}
+
+TEST_F(Draw, ALineTapersBetweenItsWorldPoints)
+{
+    auto& line = scene.Add("Line").At(500, 500).Add<LineRenderer>();
+    line.end = {200, 0, 0};
+    line.startWidth = 40;
+    line.endWidth = 4;
+
+    EXPECT_EQ(ColorsAt({{5, 15}, {195, 0}, {195, 15}, {205, 0}}), "ffffff ffffff 000000 000000");
+}
+
+TEST_F(Draw, TextKeepsToItsBoundsAndItsOutlineKeepsItsColour)
+{
+    auto& text = scene.Add("Text").Add<TextRenderer>("I", 200.0F, Red);
+    text.outline = {.width = 20, .color = Green};
+    EXPECT_EQ(ColorsAt({{0, 0}, {25, 0}, {0, 80}, {0, -80}, {50, 0}}), "ff0000 00ff00 00ff00 00ff00 000000");
+
+    text.style.align = TextAlign::Left;
+    EXPECT_EQ(text.Bounds().min, Vec2(0, -125));
+    EXPECT_EQ(ColorsAt({text.Bounds().Centre()}), "ff0000");
+}
+
+TEST_F(Draw, AnOverlayPaintsShapesWithinNestedClips)
+{
+    AddSprite("white", {0, 0, -50}, Blue).sortingLayer = 9;
+    scene.Add("Sketch").Add<Sketch>([&](Painter& painter) {
+        {
+            const Painter::Scope outer(painter);
+            painter.ClipTo({{-20, -20}, {20, 20}});
+            painter.ClipTo({{0, -40}, {40, 40}});
+            painter.FillRect({{-100, -100}, {100, 100}}, Red);
+        }
+        painter.FillRounded({{100, 0}, {200, 100}}, 30, Green);
+        painter.StrokeRounded({{100, 0}, {200, 100}}, 30, 2, Red);
+        painter.DrawFilled(sheet.Find("white"), {{-300, 0}, {-200, 100}}, FillFrom::Clockwise, 0.3F);
+    });
+
+    EXPECT_EQ(ColorsAt({{10, 0}, {-10, 0}, {30, 0}, {10, 30}}), "ff0000 0000ff 0000ff 0000ff");
+    EXPECT_EQ(ColorsAt({{150, 50}, {103, 50}, {101, 50}, {99, 50}, {103, 3}}),
+              "00ff00 00ff00 ff0000 000000 000000");
+    EXPECT_EQ(ColorsAt({{-203, 97}, {-203, 40}, {-203, 20}, {-255, 90}}), "ffffff ffffff 000000 000000");
+}
+
+TEST_F(Draw, MemoryStaysBoundedWhileWhatIsShownStaysRight)
+{
+    constexpr size_t Megabyte = 1 << 20;
+    AddSprite("flag", {0, 0, 0}).order = 1;
+    auto& backdrop = AddSprite("white", {0, 0, 0});
+
+    for (int scenery = 0; scenery < 14; ++scenery) {
+        backdrop.sprite =
+            Sheet::Parse("backdrop", "<svg data-units='1'><svg id='a' width='2048' height='2048'/></svg>")
+                .Find("a");
+        phone.Screenshot();
+    }
+
+    EXPECT_LE(Graphics::Current().TextureBytes(), 160 * Megabyte);
+    EXPECT_EQ(ColorsAt({{-25, 0}, {25, 0}}), "ff0000 00ff00");
+}
+
+TEST(Zoom, SharpensASpriteWithoutHoldingUpTheFrame)
+{
+    const auto build = [](Scene& scene) {
+        const Sheet sheet =
+            Sheet::Parse("strip", "<svg data-units='1'><svg id='a' width='1100' height='9'/></svg>");
+        scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+        scene.Add("Strip").Add<SpriteRenderer>(sheet.Find("a"));
+    };
+    Phone phone(EngineOptions{.scenes = {{"Test", build}}, .display = Display::Offscreen});
+    phone.Step();
+    const size_t bytesBefore = Graphics::Current().TextureBytes();
+
+    phone.Get<Camera>("Camera").orthographicSize = 200;
+    phone.Step();
+
+    EXPECT_EQ(Graphics::Current().TextureBytes(), bytesBefore);
+    EXPECT_TRUE(phone.Until([&] { return Graphics::Current().TextureBytes() > 4 * bytesBefore; }, 600s));
+}
+
+} // namespace
+} // namespace zelmo
