@@ -40,9 +40,6 @@ struct Options {
 inline constexpr float PumpPriority = 50;
 inline constexpr float FlickPriority = 51;
 
-/// Sets gravity and says which layers water, balloons, shots and blasts meet.
-void SetUpPhysics();
-
 /// Adds the unseen ground and side walls, on which a missed balloon explodes.
 void AddGroundAndBounds(Scene& scene);
 
