@@ -9,6 +9,7 @@
 #include "core/services/VibrationManager.h"
 #include "core/sound/SoundSingletonInitializer.h"
 #include "core/text/LocalizationInitializer.h"
+#include "defence/level/SoundManager_DF.h"
 #include "maze/LevelController_PX.h"
 #include "maze/SoundManager_PX.h"
 #include "restaurant/GameDataTracker.h"
@@ -40,6 +41,7 @@ void BuildServiceObject(SceneObject& services)
 
     auto& sounds = services.Add<SoundSingletonInitializer>();
     sounds.mazeSounds = MazeSoundsTemplate();
+    sounds.defenceSounds = SoundManager_DF::MakeTemplate();
     sounds.restaurantSounds = SoundManager_TY::MakeTemplate();
 }
 

@@ -1,0 +1,40 @@
+#include "defence/level/hud/ScoreLabel.h"
+
+#include "engine/draw/TextRenderer.h"
+#include "engine/scene/Time.h"
+
+namespace zelmo {
+
+void ScoreLabel::SetText(std::string text)
+{
+    Get<TextRenderer>()->text = std::move(text);
+}
+
+const std::string& ScoreLabel::GetText() const
+{
+    return Get<TextRenderer>()->text;
+}
+
+void ScoreLabel::OnStart()
+{
+    Object().SetPosition({Vec2(Object().Position()), forcedZ});
+    for (const ObjectLocationPair& pair : spawnOnCreation)
+        pair.SpawnUnder(Object());
+    SoundManager_DF::Play(scoreSound);
+}
+
+void ScoreLabel::OnUpdate()
+{
+    constexpr float RemovalDelay = 0.01F;
+    if (paused)
+        return;
+
+    const float step = duration > 0 ? Time::Delta() / duration : life;
+    life -= step;
+    if (life > 0)
+        Object().SetPosition(Object().Position() + Vec3(0, height * step, 0));
+    else
+        Object().Destroy(RemovalDelay);
+}
+
+} // namespace zelmo
