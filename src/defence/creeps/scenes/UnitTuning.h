@@ -21,11 +21,11 @@ struct Unit {
 
 // clang-format off
 //                              size          box           health  speed  damage  points
-inline constexpr Unit Imp      {Size::Small,  {3.0F, 4.2F},  6,     3.4F,   2,     10};
-inline constexpr Unit Infantry {Size::Medium, {3.4F, 5.4F}, 13,     2.6F,   4,     20};
-inline constexpr Unit FireDude {Size::Medium, {3.2F, 5.0F}, 18,     2.2F,   5,     30};
-inline constexpr Unit Hank     {Size::Large,  {5.4F, 7.2F}, 36,     1.6F,  10,     60};
-inline constexpr Unit Charger  {Size::Medium, {7.0F, 4.8F}, 14,     6.0F,  12,      0};
+inline constexpr Unit Imp      {Size::Small,  {3.0F, 4.2F},  7,     3.4F,   2,     10};
+inline constexpr Unit Infantry {Size::Medium, {3.4F, 5.4F}, 16,     2.6F,   4,     20};
+inline constexpr Unit FireDude {Size::Medium, {3.2F, 5.0F}, 26,     2.2F,   5,     30};
+inline constexpr Unit Hank     {Size::Large,  {5.4F, 7.2F}, 60,     1.6F,  10,     60};
+inline constexpr Unit Charger  {Size::Medium, {7.0F, 4.8F}, 18,     6.0F,  12,      0};
 inline constexpr Unit Puffer   {Size::Small,  {4.4F, 4.4F},  4,     3.2F,   8,      0};
 // clang-format on
 
@@ -35,7 +35,7 @@ inline constexpr int HankHeavyFlinchStage = 4;
 inline constexpr int HeavyFlinchStage = 3;
 
 /// His box is given for a scale of 1.
-inline constexpr Unit FirePrince{.size = Size::Extra_Large, .box = {6.6F, 8.6F}, .health = 130};
+inline constexpr Unit FirePrince{.size = Size::Extra_Large, .box = {6.6F, 8.6F}, .health = 260};
 
 struct PrinceStage {
     float time;
@@ -46,10 +46,10 @@ struct PrinceStage {
 inline constexpr std::array<PrinceStage, 6> PrinceStages{{
     {0, 0.8F, 0},
     {14, 0.85F, 0},
-    {14, 1, 15},
-    {14, 1.15F, 15},
-    {14, 1.3F, 20},
-    {16, 1.5F, 20},
+    {14, 1, 30},
+    {14, 1.15F, 30},
+    {14, 1.3F, 40},
+    {16, 1.5F, 40},
 }};
 
 struct Fire {
