@@ -3,6 +3,7 @@
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
 #include "debug/scenes/EngineSampler.h"
+#include "debug/scenes/LauncherYard.h"
 #include "maze/scenes/MazeScenes.h"
 #include "restaurant/scenes/RestaurantScenes.h"
 
@@ -38,6 +39,8 @@ SceneList DebugScenesOfGame(int game)
         return {{"EngineSampler", BuildEngineSampler}};
     if (game == GameInfo::GAME_TY)
         return {{"TepanyoTitle", tepanyo::BuildTitle}};
+    if (game == GameInfo::GAME_DF)
+        return {{"LauncherYard", BuildLauncherYard}};
     return {};
 }
 

@@ -57,6 +57,7 @@ inline constexpr int Shot = 11;  ///< weapon projectiles
 inline constexpr int Blast = 12; ///< explosions
 inline constexpr int DeadUnit = 13;
 inline constexpr int FreshWater = 14; ///< droplets in their first physics step
+inline constexpr int Touch = 15;      ///< the areas of input listeners, which meet nothing
 
 } // namespace zelmo::collision
 

@@ -17,7 +17,7 @@ void SetUpDefencePhysics()
         {Ground, Balloon}, {Ground, Water}, {Ground, FreshWater}, {Ground, Shot}, {Unit, Balloon},
         {Unit, Water},     {Unit, Shot},    {Unit, Blast},        {Water, Water},
     };
-    static constexpr int Layers[] = {Water, Ground, Unit, Balloon, Shot, Blast, DeadUnit, FreshWater};
+    static constexpr int Layers[] = {Water, Ground, Unit, Balloon, Shot, Blast, DeadUnit, FreshWater, Touch};
 
     Physics::SetGravity({0, Gravity, 0});
     for (const int first : Layers)
@@ -26,6 +26,7 @@ void SetUpDefencePhysics()
     for (const auto& [first, second] : Meetings)
         Physics::SetLayersMeet(first, second, true);
     Physics::SetLayersMeet(DeadUnit, Default, false);
+    Physics::SetLayersMeet(Touch, Default, false);
 }
 
 SceneObject& AddTrack(SceneObject& parent, std::string name, const std::vector<Vec3>& points)

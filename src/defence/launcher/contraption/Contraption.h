@@ -74,6 +74,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void ResetBegin();
     void LoadedBegin();
@@ -94,7 +95,7 @@ private:
     void Notify_Burst();
 
     void IncreaseScore(int points);
-    void UpdateAmmoCount();
+    void UpdateAmmoLabel();
     void FaceClawAndSpout();
     void FollowBalloon();
     void UpdateTetherLine();

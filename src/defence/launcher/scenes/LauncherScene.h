@@ -16,6 +16,8 @@ namespace launcher {
 inline constexpr float PlatformY = 0;
 inline constexpr Vec2 BalloonRest{15.5F, 4};
 inline constexpr Vec2 PumpPlace{27, PlatformY};
+inline constexpr float PumpButtonHeight = 3; ///< above the place of the pump
+inline constexpr float TetherReach = 11;     ///< a balloon that is dragged further from its rest is let go
 
 enum class PumpKind {
     None,

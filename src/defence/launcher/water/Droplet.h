@@ -23,6 +23,14 @@ T* GetOnObjectOrParent(const SceneObject& object)
     return own || !object.Parent() ? own : object.Parent()->Get<T>();
 }
 
+/// Takes the first entry for that target out of the list, if there is one.
+template <class T>
+void EraseOne(std::vector<Ref<T>>& list, const T* target)
+{
+    if (const auto entry = std::ranges::find(list, target, &Ref<T>::Get); entry != list.end())
+        list.erase(entry);
+}
+
 /// One small body of water. It gathers with others into pools, is taken in by absorbers and evaporates when
 /// it has lain still for long enough. A pool is a head and its members, which pass through their head.
 ///
@@ -36,6 +44,7 @@ public:
     float slowMultiplier = 1.1F;
     float fastMultiplier = 1.2F;
     float puddleMultiplier = 1;
+    float visualSize = 1; ///< half the width of its picture
     Template absorbEffect;
     float stationaryEvaporateTime = -1; ///< seconds for a lone droplet; negative for never
     float pooledEvaporationModifier = 1;
@@ -108,7 +117,7 @@ private:
     void HandOverMembers();
     void updateVisualOffset();
     void updateDropletVisualMesh(float width, float height);
-    void ShapeVisual(Vec2 velocity);
+    void ShapeVisual();
 
     static inline PerRun<int> nextDropletID{-1};
 

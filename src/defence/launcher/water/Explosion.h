@@ -1,8 +1,8 @@
 #pragma once
 
 #include "defence/creeps/objects/Team.h"
+#include "defence/level/ObjectLocationPair.h"
 #include "defence/level/SoundManager_DF.h"
-#include "engine/scene/Template.h"
 
 namespace zelmo {
 
@@ -12,18 +12,13 @@ class SpriteClips;
 /// needs a trigger collider, and `SpriteClips` on it or below it.
 class Explosion : public Component {
 public:
-    struct ObjectLocationPair {
-        Template toSpawn;
-        Ref<SceneObject> socket;
-    };
-
     float duration = 1; ///< seconds
     float damage = 10;
     std::vector<Team> teamsToAffect;
     Template particleEffect;
     Vec3 pfxOffset{0};
     std::vector<ObjectLocationPair> spawnOnCreation;
-    SoundManager_DF::SoundType explosionSound = SoundManager_DF::SoundType::NONE;
+    DefenceSound explosionSound = DefenceSound::NONE;
 
     Ref<SceneObject> Creator;
 

@@ -1,0 +1,1 @@
+"""The launcher, the balloons and the water of Drenchford."""
