@@ -112,6 +112,16 @@ Template PalmObstacle(std::string name, Size smallest, Size largest, bool popsBa
             }};
 }
 
+void ShowBarWhileThirsty(Character_PalmPlantoid& roots, ProgressBar& bar)
+{
+    const auto refresh = [&roots, &bar] {
+        const bool growing = roots.IsInState("idle") && !roots.isFullyGrown();
+        bar.Object().SetActive(growing || roots.IsInState("destroyed"));
+    };
+    roots.Register_OnStateBegan(bar, refresh);
+    roots.NotifyGrowthStageUpdate.Add(bar, refresh);
+}
+
 void BuildPalmRoots(SceneObject& unit)
 {
     auto& roots =
@@ -126,7 +136,7 @@ void BuildPalmRoots(SceneObject& unit)
     }
     AddLayer(unit, "RootsMidPlane", -1, "palm_roots");
     AddLayer(unit, "RootsBackPlane", -2, "palm_roots");
-    HideBarIn(roots, AddThirst(unit), {"dead"});
+    ShowBarWhileThirsty(roots, AddThirst(unit));
     AddConditionDisplay(unit);
     CheerAtEachGrowth(roots);
 }
