@@ -37,25 +37,49 @@ require_display() {
     fi
 }
 
+# Apps that run at the same time share one server. The server holds a lock on the file with its process id,
+# and each script that uses it a shared lock on the folder.
+server_folder=${XDG_DATA_HOME:-$HOME/.local/share}/zelmo-localserver
+server_settings=$server_folder/settings.json
+server_id=$server_folder/server.pid
+
+server_is_running() {
+    ! flock --nonblock --shared "$server_id" true
+}
+
+# In a session of its own, so that Ctrl+C here does not take it from another app.
+start_server_unless_running() (
+    flock --nonblock 9 || return 0
+    rm -f "$server_settings"
+    setsid "$bin/zelmo-localserver" --database "$server_folder/server.sqlite" \
+        --write-settings "$server_settings" 8<&- &
+    echo $! >"$server_id"
+) 9>>"$server_id"
+
+stop_server_unless_shared() {
+    if flock --nonblock 8 && server_is_running; then
+        kill "$(<"$server_id")"
+        flock "$server_id" rm -f "$server_settings"
+    fi
+}
+
 # The server writes the settings file once it listens.
-start_local_server() {
-    local folder=${XDG_DATA_HOME:-$HOME/.local/share}/zelmo-localserver
-    local settings=$folder/settings.json
-    mkdir -p "$folder"
-    rm -f "$settings"
-    "$bin/zelmo-localserver" --database "$folder/server.sqlite" --write-settings "$settings" &
-    server=$!
-    trap 'kill "$server" 2>/dev/null; wait "$server" || true' EXIT
-    until [ -f "$settings" ]; do
-        kill -0 "$server" 2>/dev/null || { echo "The local server did not start." >&2; exit 1; }
+use_local_server() {
+    mkdir -p "$server_folder"
+    exec 8<"$server_folder"
+    flock --shared 8
+    trap stop_server_unless_shared EXIT
+    start_server_unless_running
+    until [ -f "$server_settings" ]; do
+        server_is_running || { echo "The local server did not start." >&2; exit 1; }
         sleep 0.05
     done
-    options+=(--settings "$settings")
+    options+=(--settings "$server_settings")
 }
 
 # The app runs as a job, so that a signal to this script reaches it and it can quit in order.
 run_app() {
-    "$bin/$program" "${options[@]}" &
+    "$bin/$program" "${options[@]}" 8<&- &
     local app=$!
     trap 'kill "$app" 2>/dev/null' INT TERM HUP
     while kill -0 "$app" 2>/dev/null; do
@@ -72,5 +96,5 @@ fi
 if ! runs_the_app || has_option --settings; then
     exec "$bin/$program" "${options[@]}"
 fi
-start_local_server
+use_local_server
 run_app

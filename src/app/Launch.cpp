@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/net/Http.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 
 #include <cstdlib>
@@ -98,6 +99,19 @@ void TakeScreenshot(EngineOptions options, const CommandLine& line)
         picture.SavePng(line.screenshot);
 }
 
+/// Leaves the field to the app that holds the data folder, and gives the exit status.
+int YieldToRunningApp(const EngineOptions& options)
+{
+    if (options.display == Display::Window && DataFolderLock::HandOver(options.dataFolder, options.link)) {
+        fmt::print("{} is already running{}.\n", options.title,
+                   options.link.empty() ? "" : " and has been given the link");
+        return EXIT_SUCCESS;
+    }
+    Log::Error("The app is already running on the data folder {}; close it, or name another with --data-dir",
+               options.dataFolder.string());
+    return EXIT_FAILURE;
+}
+
 } // namespace
 
 int Launch(Product product, int argc, char** argv)
@@ -114,6 +128,9 @@ int Launch(Product product, int argc, char** argv)
     auto options = LoadSettings(line.settingsFile) ? OptionsFor(product, line) : std::nullopt;
     if (!options)
         return EXIT_FAILURE;
+    const auto lock = DataFolderLock::Take(options->dataFolder);
+    if (!lock)
+        return YieldToRunningApp(*options);
     if (line.frames > 0) {
         TakeScreenshot(std::move(*options), line);
         return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

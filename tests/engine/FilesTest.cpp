@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/DataFolderLock.h"
 #include "support/Phone.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,38 @@ TEST(Files, TellsAMissingFileFromAnUnreadableOne)
     const FileContent unreadable = Files::Read("folder");
     EXPECT_FALSE(unreadable || unreadable.missing);
     EXPECT_THAT(Files::MakeFolder("folder/file").error, testing::HasSubstr("folder/file: Not a directory"));
+}
+
+TEST(DataFolderLock, KeepsASecondStartOutAndTakesItsLink)
+{
+    Phone phone;
+    const fs::path folder = phone.DataFolder();
+    const std::string longLink = "zelmo://login?jwtToken=" + std::string(9000, 'a');
+    auto first = DataFolderLock::Take(folder);
+    ASSERT_TRUE(first);
+
+    EXPECT_FALSE(DataFolderLock::Take(folder));
+    EXPECT_TRUE(DataFolderLock::HandOver(folder, longLink));
+    EXPECT_TRUE(DataFolderLock::HandOver(folder, ""));
+    EXPECT_THAT(first->TakeHandedOver(), testing::ElementsAre(longLink, ""));
+    EXPECT_THAT(first->TakeHandedOver(), testing::IsEmpty());
+
+    first.reset();
+    EXPECT_FALSE(DataFolderLock::HandOver(folder, longLink));
+    EXPECT_TRUE(DataFolderLock::Take(folder));
+}
+
+TEST(DataFolderLock, ClearsAwayOnlyWhatAKilledRunLeftHalfWritten)
+{
+    Phone phone;
+    for (const char* name : {"save.xml", "save.xml.unfinished-a1B2c3", "notes.unfinished-thoughts"})
+        ASSERT_TRUE(Files::Replace(name, "content"));
+
+    const auto lock = DataFolderLock::Take(phone.DataFolder());
+
+    EXPECT_FALSE(Files::Exists("save.xml.unfinished-a1B2c3"));
+    EXPECT_TRUE(Files::Exists("save.xml"));
+    EXPECT_TRUE(Files::Exists("notes.unfinished-thoughts"));
 }
 
 TEST(BackgroundWriter, MakesOnlyTheNewestContentAndFinishesBeforeTheAppQuits)

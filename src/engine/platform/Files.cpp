@@ -1,5 +1,7 @@
 #include "engine/platform/Files.h"
 
+#include "engine/platform/Descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,23 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// An open file that closes itself.
-class Descriptor {
-public:
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    ~Descriptor()
-    {
-        if (IsOpen())
-            close(number);
-    }
-
-    bool IsOpen() const { return number >= 0; }
-
-    const int number;
-};
+/// What `Replace` adds to the name of a file while it writes it. The system fills in the X's.
+constexpr std::string_view UnfinishedMark = ".unfinished-";
+constexpr std::string_view UniquePart = "XXXXXX";
 
 /// The message for the system call that has just failed.
 std::string Failure(std::string_view action, const fs::path& path)
@@ -43,7 +31,7 @@ bool ReadAll(const Descriptor& file, std::string& bytes)
 {
     std::array<char, 64 * 1024> buffer;
     for (;;) {
-        const ssize_t count = read(file.number, buffer.data(), buffer.size());
+        const ssize_t count = read(file.Number(), buffer.data(), buffer.size());
         if (count > 0)
             bytes.append(buffer.data(), static_cast<std::size_t>(count));
         else if (count == 0 || errno != EINTR)
@@ -54,7 +42,7 @@ bool ReadAll(const Descriptor& file, std::string& bytes)
 bool WriteAll(const Descriptor& file, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t count = write(file.number, bytes.data(), bytes.size());
+        const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
         if (count >= 0)
             bytes.remove_prefix(static_cast<std::size_t>(count));
         else if (errno != EINTR)
@@ -68,7 +56,7 @@ void SyncFolder(const fs::path& folder)
 {
     const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.IsOpen())
-        fsync(opened.number);
+        fsync(opened.Number());
 }
 
 bool MakeFolders(const fs::path& folder)
@@ -78,6 +66,12 @@ bool MakeFolders(const fs::path& folder)
     if (errno != ENOENT || !MakeFolders(folder.parent_path()))
         return false;
     return mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST;
+}
+
+bool IsUnfinished(const fs::path& file)
+{
+    const std::string ending = file.extension();
+    return ending.starts_with(UnfinishedMark) && ending.size() == UnfinishedMark.size() + UniquePart.size();
 }
 
 } // namespace
@@ -125,11 +119,11 @@ FileResult Files::Replace(const fs::path& file, std::string_view bytes)
     if (!MakeFolders(path.parent_path()))
         return {Failure("write", path)};
 
-    std::string temporary = path.string() + ".new-XXXXXX";
+    std::string temporary = path.string().append(UnfinishedMark).append(UniquePart);
     const Descriptor opened(mkostemp(temporary.data(), O_CLOEXEC));
     if (!opened.IsOpen())
         return {Failure("write", path)};
-    if (!WriteAll(opened, bytes) || fsync(opened.number) != 0 ||
+    if (!WriteAll(opened, bytes) || fsync(opened.Number()) != 0 ||
         rename(temporary.c_str(), path.c_str()) != 0) {
         FileResult failure{Failure("write", path)};
         unlink(temporary.c_str());
@@ -155,6 +149,15 @@ FileResult Files::Remove(const fs::path& file)
     if (unlink(path.c_str()) != 0 && errno != ENOENT)
         return {Failure("remove", path)};
     return {};
+}
+
+void Files::RemoveUnfinished(const fs::path& folder)
+{
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(PathOf(folder), unreadable), end; entry != end;
+         entry.increment(unreadable))
+        if (IsUnfinished(entry->path()))
+            unlink(entry->path().c_str());
 }
 
 FileResult Files::MakeFolder(const fs::path& folder)

@@ -48,6 +48,10 @@ public:
     /// Removing a file that is not there succeeds.
     static FileResult Remove(const std::filesystem::path& file);
 
+    /// Removes the temporary files that a kill during `Replace` left directly in the folder. Nobody may be
+    /// writing there.
+    static void RemoveUnfinished(const std::filesystem::path& folder);
+
     /// Makes the folder and those above it, for their owner only, and checks that it can be written to.
     static FileResult MakeFolder(const std::filesystem::path& folder);
 

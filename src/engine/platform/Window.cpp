@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/WindowInput.h"
@@ -133,6 +134,7 @@ void Window::PollEvents()
     FollowTextEntry();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    AnswerLaterStarts();
 }
 
 Vec2 Window::PlacePicture()
@@ -172,6 +174,17 @@ void Window::Handle(const SDL_Event& event)
         break;
     default:
         input->Handle(event, letterbox, Points());
+    }
+}
+
+void Window::AnswerLaterStarts()
+{
+    if (!DataFolderLock::Exists())
+        return;
+    for (std::string& link : DataFolderLock::Current().TakeHandedOver()) {
+        SDL_RaiseWindow(window);
+        if (!link.empty())
+            Links::Receive(std::move(link));
     }
 }
 

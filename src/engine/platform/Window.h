@@ -30,7 +30,7 @@ public:
     /// Whether the app has a window that a person can see.
     static bool IsOnScreen() { return Exists() && Current().kind == Kind::OnScreen; }
 
-    /// Passes on what happened since the last frame: input, dropped links, focus and requests to quit.
+    /// Passes on what happened since the last frame: input, links, focus and requests to quit.
     void PollEvents();
 
     /// Follows the screen's orientation and fits the picture into the window. Returns the picture's bottom
@@ -47,6 +47,7 @@ private:
 
     bool Create(const std::string& title);
     void Handle(const SDL_Event& event);
+    void AnswerLaterStarts();
     void FollowTextEntry();
     void FollowOrientation();
     void Turn();

@@ -2,6 +2,7 @@
 
 #include "core/save/GameDataManager.h"
 #include "core/services/Lookup.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Scene.h"
@@ -28,7 +29,8 @@ bool IsAppsOwn(const std::string& name)
     const auto* saves = Scene::Find<GameDataManager>(ServiceObjectName);
     // A user's own save file is the base name with the user id in front.
     const bool isSaveFile = saves && !saves->filename.empty() && top.ends_with(saves->filename);
-    return isSaveFile || top == IndexFile || top == DeviceIdFile || top.ends_with(QueueFileExtension);
+    return isSaveFile || top == IndexFile || top == DeviceIdFile || top == DataFolderLock::PipeName ||
+           top.ends_with(QueueFileExtension);
 }
 
 bool Write(const std::string& name, const std::string& content)
