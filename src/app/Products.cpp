@@ -6,13 +6,22 @@
 #include "debug/scenes/LauncherYard.h"
 #include "maze/scenes/MazeScenes.h"
 #include "restaurant/scenes/RestaurantScenes.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace zelmo {
 namespace {
 
-SceneList FrontEndScenes(Product)
+SceneList FrontEndScenes(Product product)
 {
-    return {};
+    switch (product) {
+    case Product::Plexaro:
+        return SingleGameShell(true);
+    case Product::Tepanyo:
+    case Product::Drenchford:
+        return SingleGameShell(false);
+    default:
+        return CombinedShell();
+    }
 }
 
 SceneList ScenesOfGame(int game)
@@ -75,8 +84,7 @@ SceneList ScenesOf(Product product)
         for (const int game : GamesOf(product))
             Append(scenes, DebugScenesOfGame(game));
     }
-    if (!scenes.empty())
-        scenes.front() = AsFirstScene(scenes.front());
+    scenes.front() = AsFirstScene(scenes.front());
     return scenes;
 }
 

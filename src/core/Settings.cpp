@@ -87,7 +87,9 @@ Settings ReadAll(Reader& read)
                        .plexaro = read.Store("plexaro"),
                        .tepanyo = read.Store("tepanyo"),
                        .drenchford = read.Store("drenchford"),
-                       .companion = read.Store("companion")},
+                       .drenchfordConsumer = read.Store("drenchfordConsumer"),
+                       .companion = read.Store("companion"),
+                       .fallback = read.Store("fallback")},
             .developer = ReadDeveloper(read)};
 }
 

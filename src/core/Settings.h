@@ -28,7 +28,9 @@ struct Settings {
         StoreIds plexaro;
         StoreIds tepanyo;
         StoreIds drenchford;
+        StoreIds drenchfordConsumer; ///< another edition, which the front end only links to
         StoreIds companion;
+        StoreIds fallback; ///< where a link to an unknown app leads
     };
 
     /// For the debug tools. The whole section may be left out.

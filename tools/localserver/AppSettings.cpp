@@ -33,7 +33,9 @@ nlohmann::json Stores()
             {"plexaro", ids("test.example.zelmo.plexaro", "1001")},
             {"tepanyo", ids("test.example.zelmo.tepanyo", "1002")},
             {"drenchford", ids("test.example.zelmo.drenchford", "1003")},
-            {"companion", ids("test.example.trovalo", "1004")}};
+            {"drenchfordConsumer", ids("test.example.zelmo.drenchfordplay", "1005")},
+            {"companion", ids("test.example.trovalo", "1004")},
+            {"fallback", ids("test.example.zelmo.trovalo", "1004")}};
 }
 
 nlohmann::json DeveloperSettings(Backend& backend)

@@ -69,16 +69,16 @@ const ProductIdentity& IdentityOf(int gameID)
     }
 }
 
-int GameOfSceneCount(std::size_t scenes)
+} // namespace
+
+int GameInfo::GameOfSceneCount(std::size_t scenes)
 {
     if (scenes <= 10)
-        return GameInfo::GAME_TY;
+        return GAME_TY;
     if (scenes <= 30)
-        return GameInfo::GAME_DF;
-    return scenes <= 60 ? GameInfo::GAME_PX : GameInfo::GAME_NONE;
+        return GAME_DF;
+    return scenes <= 60 ? GAME_PX : GAME_NONE;
 }
-
-} // namespace
 
 void GameInfo::OnCreate()
 {

@@ -72,6 +72,9 @@ public:
     int LevelListSize = 1;
     int LevelCount = 0; ///< maze levels played
 
+    /// The product that a program with so many scenes is.
+    static int GameOfSceneCount(std::size_t scenes);
+
     /// Selects the product; a number that is no game's selects the combined app.
     void switchGame(int gameID);
     void addCompletedLevel(int levelID);

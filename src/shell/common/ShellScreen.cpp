@@ -1,0 +1,76 @@
+#include "shell/common/ShellScreen.h"
+
+#include "core/save/GameDataManager.h"
+#include "core/services/GameInfo.h"
+#include "core/text/Languages.h"
+#include "core/text/Localizer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
+#include "server/UserAuthenticator.h"
+
+namespace zelmo {
+
+void ShellScreen::OnStart()
+{
+    Time::SetScale(1);
+    Screen::SetOrientation(Orientation::Portrait);
+    gameInfo->DeviceID = Device::Id();
+}
+
+void ShellScreen::OnUpdate()
+{
+    StateMachineObject::OnUpdate();
+    if (Input::BackWentDown())
+        BackButtonClicked();
+}
+
+void ShellScreen::PickLanguage(std::string_view language)
+{
+    const LanguageInfo* known = FindLanguage(language);
+    if ((known ? known->code : language) == Localizer::Language())
+        return;
+    *Localizer::Overridden = true;
+    Localizer::SetLanguage(language);
+}
+
+void ShellScreen::SignOut()
+{
+    // The account client does not wait for the server, so this has ended on return.
+    Start(authenticator->logout());
+    GameDataManager& saves = *GetGameDataManager();
+    saves.Data().loggedInUserEmail.clear();
+    GameData::setLoggedInUserPassword("");
+    saves.saveGame();
+}
+
+Routine ShellScreen::SendJobCode(std::string code, bool& accepted)
+{
+    const Tracked whileWaiting;
+    accepted = false;
+    UserAuthenticator::OnAddJobCode.Add(whileWaiting, [&accepted] { accepted = true; });
+    co_await authenticator->addJobCode(std::move(code));
+}
+
+Routine ShellScreen::FetchTalents()
+{
+    // A fetch is dropped while another runs, such as that of the screen before.
+    co_await Until([this] { return !authenticator->isBusy(); });
+    authenticator->ErrorString.clear();
+    co_await authenticator->getMyZelmos(false);
+    co_await authenticator->getMyZelmos(true);
+    co_await Until([this] { return authenticator->ZelmoDownloaderCount <= 0; });
+}
+
+void ShellScreen::AddViewState(std::string name, std::string view, std::function<void()> begin)
+{
+    const auto show = [this, view, begin] {
+        Show(view);
+        if (begin)
+            begin();
+    };
+    AddState({.name = std::move(name), .OnStateBegin = show, .OnStateEnd = [this, view] { Hide(view); }});
+}
+
+} // namespace zelmo

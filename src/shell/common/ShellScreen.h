@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/state/StateMachineObject.h"
+#include "shell/common/ShellPart.h"
+
+namespace zelmo {
+
+/// Base of the controllers of the front end's scenes. Opening one undoes what a game did to time and to the
+/// screen, and tells `GameInfo` the device's id.
+class ShellScreen : public StateMachineObject, protected ShellPart {
+public:
+    /// Also run by the device's back key.
+    virtual void BackButtonClicked() {}
+
+    /// Takes a language's name, and keeps it for the rest of the run.
+    static void PickLanguage(std::string_view language);
+
+    /// These two are the account work that several screens share.
+    ///
+    /// Signs out, and forgets the saved e-mail address and password.
+    void SignOut();
+    /// Sends a job code. When it was not `accepted`, the account client's `ErrorString` says why.
+    Routine SendJobCode(std::string code, bool& accepted);
+    /// Fetches both talent lists and waits for their pictures. `isZelmoDataRetrieved` says whether it worked.
+    Routine FetchTalents();
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+protected:
+    /// A state that shows one object below the canvas while it lasts, and then calls `begin`, if there is
+    /// one.
+    void AddViewState(std::string name, std::string view, std::function<void()> begin = nullptr);
+};
+
+} // namespace zelmo

@@ -1,0 +1,327 @@
+#include "shell/hub/Controller_CommonFrontEnd.h"
+
+#include "core/save/GameDataManager.h"
+#include "core/text/Localizer.h"
+#include "engine/Engine.h"
+#include "engine/platform/Links.h"
+#include "server/ReceiveMessages.h"
+#include "shell/common/ErrorPopup.h"
+#include "shell/common/GameStarter.h"
+#include "shell/common/Games.h"
+#include "shell/hub/DataReview.h"
+#include "telemetry/Logger.h"
+
+namespace zelmo {
+namespace {
+
+constexpr float SignInNoticeSeconds = 2.5F;
+constexpr float JobCodeNoticeSeconds = 4;
+
+std::string PlayButtonOf(const ShellGame& game)
+{
+    return fmt::format("Panel_LoggedIn/Panel/ScrollSnap/Container/Button_Play{}", game.code);
+}
+
+std::string LocalizedFailure(std::string_view errorString)
+{
+    return Localizer::LocalizeText(ErrorPopup::FailureKey(errorString));
+}
+
+} // namespace
+
+void Controller_CommonFrontEnd::InitStates()
+{
+    AddViewState("landing", "Panel_Landing");
+    AddViewState("splash", "Panel_Splash", [this] { SplashBegin(); });
+    AddViewState("login", "Panel_Status");
+    AddViewState("loggedIn", "Panel_LoggedIn", [this] { LoggedInBegin(); });
+    AddState({.name = "myZelmos"});
+    AddViewState("credits", "Panel_Credits");
+    AddViewState("jobCode", "Panel_JobCode");
+    AddViewState("jobCodeStatus", "Panel_JobCodeStatus");
+    AddViewState("otherGames", "Panel_OtherGames");
+    AddState({.name = "logout"});
+    AddViewState("endGame", "Panel_EndGame");
+    AddViewState("registerUpsell", "Panel_RegisterUpsell");
+}
+
+void Controller_CommonFrontEnd::OnStart()
+{
+    ShellScreen::OnStart();
+    GotoState("landing");
+    const int product = GameInfo::GameOfSceneCount(SceneLoader::Scenes().size());
+    for (const ShellGame& game : ShellGames)
+        Show(PlayButtonOf(game), product == GameInfo::GAME_NONE || product == game.number);
+
+    Get<GameStarter>()->OnFailed.Add(*this, &Controller_CommonFrontEnd::SessionFailed);
+    ReceiveMessages::OnTokenWhileFrontEndOpen.Add(*this, &Controller_CommonFrontEnd::SignInWithToken);
+    Localizer::OnChangeLanguage.Add(*this, &Controller_CommonFrontEnd::ChangeLanguage);
+    Get<DataReview>()->UploadButtonPressed();
+    ChangeLanguage();
+    checkTransitionToScene();
+}
+
+/// The menu and the language button make way for what is being waited for.
+void Controller_CommonFrontEnd::Notify_StateBegan(const State&, const State*)
+{
+    const auto isCurrent = [this](const char* state) { return IsInState(state); };
+    Show("Panel_Foreground",
+         std::ranges::none_of(std::array{"landing", "login", "jobCodeStatus", "logout"}, isCurrent));
+}
+
+void Controller_CommonFrontEnd::checkTransitionToScene()
+{
+    const std::string token = gameInfo->TransitionToScene;
+    if (token.starts_with('_'))
+        gameInfo->TransitionToScene.clear();
+    if (token == "_useToken")
+        SignInWithToken();
+    else if (token == "_endGame")
+        GameEnded();
+    else
+        GotoState(token == "_registerUpsell" ? "registerUpsell" : "splash");
+}
+
+void Controller_CommonFrontEnd::GameEnded()
+{
+    if (authenticator->UnregisteredSession) {
+        GotoState("registerUpsell");
+    } else if (logger->QueuedBatchPosts().empty()) {
+        GotoState("endGame");
+    } else {
+        GotoState("loggedIn");
+        Get<DataReview>()->DataReviewButtonClicked();
+    }
+}
+
+void Controller_CommonFrontEnd::SplashBegin()
+{
+    if (eligibility == Eligibility::Unknown)
+        Start(checkEligibility());
+}
+
+Routine Controller_CommonFrontEnd::checkEligibility()
+{
+    const auto showChoice = [this](bool shown) {
+        Show("Panel_Splash/ScrollWindow/Spinner", !shown);
+        for (const char* button : {"Button_PlayNow", "Button_LoginSignup", "Button_Login"})
+            Show(fmt::format("Panel_Splash/ScrollWindow/{}", button), shown);
+    };
+    eligibility = Eligibility::Checking;
+    showChoice(false);
+    authenticator->ErrorString.clear();
+
+    std::vector<RoutineHandle> checks;
+    const std::string version = gameInfo->VersionPrefix + GameInfo::GameVersionPX;
+    for (const ShellGame& game : ShellGames | std::views::reverse)
+        checks.push_back(Start(authenticator->checkEligibility(version, game.gameName)));
+    for (const RoutineHandle& check : checks)
+        co_await check;
+
+    eligibility = authenticator->ErrorString.empty() ? Eligibility::Known : Eligibility::Failed;
+    showChoice(true);
+}
+
+void Controller_CommonFrontEnd::PlayWithoutSignupButtonClicked()
+{
+    if (eligibility == Eligibility::Failed)
+        Start(CheckAgainAndPlay());
+    else
+        EnterAsGuest();
+}
+
+/// A device that could not ask must not be told that it has played everything.
+Routine Controller_CommonFrontEnd::CheckAgainAndPlay()
+{
+    co_await checkEligibility();
+    if (eligibility == Eligibility::Failed)
+        Errors().DisplayFailure(authenticator->ErrorString);
+    else if (IsInState("splash"))
+        EnterAsGuest();
+}
+
+void Controller_CommonFrontEnd::EnterAsGuest()
+{
+    const auto isEligible = [this](const ShellGame& game) { return *authenticator.*game.eligible; };
+    if (std::ranges::none_of(ShellGames, isEligible)) {
+        GotoState("registerUpsell");
+        return;
+    }
+    authenticator->prepUnregisteredUser();
+    GotoState("loggedIn");
+}
+
+void Controller_CommonFrontEnd::LoginButtonClicked()
+{
+    if (signsInOnLanding)
+        SceneLoader::Load("Landing");
+    else
+        Links::Open(Settings::Current().signInPage);
+}
+
+void Controller_CommonFrontEnd::SignInWithToken()
+{
+    tokenSignIn.Stop();
+    Get<GameStarter>()->CleanupSessionListeners();
+    Open("login");
+    tokenSignIn = Start(getUser());
+}
+
+Routine Controller_CommonFrontEnd::getUser()
+{
+    constexpr std::string_view Status = "Panel_Status/Text_Status";
+    // A guest holds a user id whatever the server says, so only the event tells.
+    bool signedIn = false;
+    const Tracked whileWaiting;
+    UserAuthenticator::OnGetUser.Add(whileWaiting, [&signedIn] { signedIn = true; });
+
+    const bool hasToken = !authenticator->JwtToken.empty();
+    SetText(Status, Localizer::LocalizeText(hasToken ? "Logging_in" : "Please_log_in_again"));
+    co_await authenticator->getUser();
+    if (signedIn) {
+        GameData::setLoggedInUserJwtToken(authenticator->JwtToken);
+        GetGameDataManager()->saveGame();
+        GotoState("loggedIn");
+        Show("Panel_ZelmoCodeUpsell");
+        co_return;
+    }
+    if (hasToken) {
+        Log::Info("error: {}", authenticator->ErrorString);
+        SetText(Status, LocalizedFailure(authenticator->ErrorString));
+        // A link with the token that is held is ignored, and this one should be worth another try.
+        authenticator->JwtToken.clear();
+    }
+    co_await Seconds(SignInNoticeSeconds);
+    GotoState("splash");
+}
+
+void Controller_CommonFrontEnd::LoggedInBegin()
+{
+    ChangeLanguage();
+    bool anyCompleted = false;
+    for (const ShellGame& game : ShellGames) {
+        bool& completed = *gameInfo.*game.completed;
+        if (!authenticator->UnregisteredSession)
+            completed = GetGameDataManager()->Data().*game.savedCompleted;
+        anyCompleted |= completed;
+        const bool played = completed || IsClosedToGuest(game);
+        Show(PlayButtonOf(game) + "/Checkmark", played);
+        Show(PlayButtonOf(game) + "/Unplayed", !played);
+    }
+    if (anyCompleted)
+        Get<DataReview>()->UploadButtonPressed();
+}
+
+bool Controller_CommonFrontEnd::IsClosedToGuest(const ShellGame& game) const
+{
+    return authenticator->UnregisteredSession &&
+           (*gameInfo.*game.completed || !(*authenticator.*game.eligible));
+}
+
+void Controller_CommonFrontEnd::PlayButtonClicked(const ShellGame& game)
+{
+    if (IsClosedToGuest(game))
+        GotoState("registerUpsell");
+    else
+        Get<GameStarter>()->Play(game);
+}
+
+void Controller_CommonFrontEnd::SessionFailed(const std::string& errorString)
+{
+    Log::Info("error: {}", errorString);
+    GotoState("splash");
+    Errors().DisplayFailure(errorString);
+}
+
+void Controller_CommonFrontEnd::MyZelmosButtonClicked()
+{
+    if (authenticator->UnregisteredSession)
+        GotoState("registerUpsell");
+    else
+        Links::Open(authenticator->ZelmoShareURL);
+}
+
+void Controller_CommonFrontEnd::SubmitJobCodeButtonClicked()
+{
+    GotoState("jobCodeStatus");
+    if (!authenticator->isAddingJobCode())
+        Start(jobCodeSubmit(FieldText(InWindow("Panel_JobCode", "InputField_JobCode"))));
+}
+
+Routine Controller_CommonFrontEnd::jobCodeSubmit(std::string code)
+{
+    constexpr std::string_view Status = "Panel_JobCodeStatus/Text_Status";
+    bool accepted = false;
+    if (code.empty()) {
+        SetText(Status, "Opportunity Code cannot be blank");
+    } else {
+        SetText(Status, "Submitting Code...");
+        co_await SendJobCode(std::move(code), accepted);
+        SetText(Status,
+                LocalizedFailure(accepted ? authenticator->JobCodeResultTitle : authenticator->ErrorString));
+    }
+    co_await Seconds(JobCodeNoticeSeconds);
+    if (IsInState("jobCodeStatus"))
+        GotoState(accepted ? "loggedIn" : "jobCode");
+}
+
+void Controller_CommonFrontEnd::LogoutButtonClicked()
+{
+    authenticator->clearUserInfo();
+    GetGameDataManager()->SwitchToDefault();
+    FieldText(InWindow("Panel_JobCode", "InputField_JobCode")).clear();
+    Open("splash");
+}
+
+void Controller_CommonFrontEnd::MenuButtonClicked()
+{
+    if (authenticator->isLoggedIn())
+        Show("Panel_OptionsMenu");
+    else
+        Get<DataReview>()->DataReviewButtonClicked();
+}
+
+/// The other texts follow the language by themselves.
+void Controller_CommonFrontEnd::ChangeLanguage()
+{
+    const std::string& name = authenticator->FirstName;
+    SetText("Panel_LoggedIn/Text_HelloUser",
+            Localizer::LocalizeFormat(name.empty() ? "Welcome" : "Welcome_Name", {name}));
+
+    const auto* game = std::ranges::find(ShellGames, gameInfo->GameName, &ShellGame::gameName);
+    SetText(InWindow("Panel_Credits", "Text_Title1"),
+            game == ShellGames.end() ? "Zelmo" : Localizer::LocalizeText(game->TitleKey()));
+    SetText(InWindow("Panel_Credits", "Text_Title2"), "v" + gameInfo->Version);
+}
+
+void Controller_CommonFrontEnd::Open(std::string_view state)
+{
+    for (const char* overlay : {"Panel_OptionsMenu", "Panel_ZelmoCodeUpsell"})
+        Hide(overlay);
+    GotoState(state);
+}
+
+void Controller_CommonFrontEnd::LeaveUpsell(const char* token)
+{
+    gameInfo->TransitionToScene = token;
+    checkTransitionToScene();
+}
+
+void Controller_CommonFrontEnd::BackButtonClicked()
+{
+    if (!CloseFirstShown({ErrorPopup::Name, "Panel_LanguagePicker", "Panel_ZelmoCodeUpsell",
+                          "Panel_DataReview", "Panel_OptionsMenu"}))
+        StepBack();
+}
+
+void Controller_CommonFrontEnd::StepBack()
+{
+    if (IsInState("landing") || IsInState("splash"))
+        Engine::Quit();
+    else if (IsInState("credits") || IsInState("jobCode") || IsInState("otherGames") || IsInState("endGame"))
+        GotoState("loggedIn");
+    else if (IsInState("registerUpsell"))
+        GotoState(AllGamesCompleted(*gameInfo) || !authenticator->isLoggedIn() ? "splash" : "loggedIn");
+}
+
+} // namespace zelmo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/common/ShellScreen.h"
+
+namespace zelmo {
+
+struct ShellGame;
+
+/// The front end of the single-game products, and where a sign-in link arrives in any product. It takes its
+/// first state from the transition token. Guests can play here, each game once on a device.
+class Controller_CommonFrontEnd final : public ShellScreen {
+public:
+    /// The combined app signs in on its landing screen; a single game opens the sign-in page in the browser.
+    bool signsInOnLanding = false;
+
+    void PlayWithoutSignupButtonClicked();
+    void LoginButtonClicked();
+    void PlayButtonClicked(const ShellGame& game);
+    void MyZelmosButtonClicked();
+    void RegisterUpsellSignupButtonClicked() { LeaveUpsell("_register"); }
+    void RegisterUpsellLoginButtonClicked() { LeaveUpsell("_login"); }
+    void LogoutButtonClicked();
+
+    /// These three close the menu or the question that they were asked from.
+    void JobCodeButtonClicked() { Open("jobCode"); }
+    void CreditsButtonClicked() { Open("credits"); }
+    void OtherGamesButtonClicked() { Open("otherGames"); }
+    void SubmitJobCodeButtonClicked();
+    void CancelToLoggedInButtonClicked() { GotoState("loggedIn"); }
+
+    void MenuButtonClicked();
+    void ChangeLanguageButtonClicked() { Show("Panel_LanguagePicker"); }
+    void BackButtonClicked() override;
+
+private:
+    enum class Eligibility { Unknown, Checking, Known, Failed };
+
+    void InitStates() override;
+    void OnStart() override;
+    void Notify_StateBegan(const State& newState, const State* oldState) override;
+
+    void checkTransitionToScene();
+    void GameEnded();
+    void SplashBegin();
+    Routine checkEligibility();
+    Routine CheckAgainAndPlay();
+    void EnterAsGuest();
+    void SignInWithToken();
+    Routine getUser();
+    Routine jobCodeSubmit(std::string code);
+    void SessionFailed(const std::string& errorString);
+
+    void LoggedInBegin();
+    bool IsClosedToGuest(const ShellGame& game) const;
+    void ChangeLanguage();
+    void Open(std::string_view state);
+    void LeaveUpsell(const char* token);
+    void StepBack();
+
+    Eligibility eligibility = Eligibility::Unknown;
+    RoutineHandle tokenSignIn;
+};
+
+} // namespace zelmo

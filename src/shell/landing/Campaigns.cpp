@@ -1,0 +1,118 @@
+#include "shell/landing/Campaigns.h"
+
+#include "core/services/GameInfo.h"
+#include "core/text/Localizer.h"
+#include "server/JsonReading.h"
+#include "server/UserAuthenticator.h"
+#include "shell/common/ErrorPopup.h"
+#include "shell/landing/ListItems.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace zelmo {
+namespace {
+
+struct CampaignLink {
+    std::string accessKey;
+    int jobId = 0;
+    std::string address;
+
+    bool IsComplete() const { return jobId != 0 && !accessKey.empty() && !address.empty(); }
+};
+
+std::optional<CampaignLink> ReadLink(const std::string& metadata)
+{
+    const nlohmann::json object = ParseJsonObject(metadata);
+    for (const char* key : {"link_type", "access_key", "job_id", "~referring_link"})
+        if (!object.contains(key))
+            return std::nullopt;
+
+    CampaignLink link{.accessKey = TextOf(object, "access_key"),
+                      .address = TextOf(object, "~referring_link")};
+    const std::string jobId = object["job_id"].is_null() ? "0" : TextOf(object, "job_id");
+    const auto [end, error] = std::from_chars(jobId.data(), jobId.data() + jobId.size(), link.jobId);
+    return error == std::errc() && end == jobId.data() + jobId.size() ? std::optional(link) : std::nullopt;
+}
+
+} // namespace
+
+void Campaigns::AddZelmoCodeShortcutButtonClicked()
+{
+    Landing().BackButtonClicked();
+    DisplayAddZelmoCode();
+}
+
+void Campaigns::SubmitZelmoCodeButtonClicked()
+{
+    const std::string& code = FieldText(InForm("ScrollView_AddZelmoCode", "InputField_ZelmoCode"));
+    if (code.empty())
+        Errors().DisplayNetworkError("Zelmo_Code_cannot_be_blan");
+    else if (!submission.IsRunning())
+        submission = Start(addZelmoCodeSubmit(code));
+}
+
+Routine Campaigns::addZelmoCodeSubmit(std::string code)
+{
+    bool accepted = false;
+    co_await Landing().SendJobCode(std::move(code), accepted);
+    if (!accepted) {
+        Errors().DisplayFailure(authenticator->ErrorString);
+        co_return;
+    }
+    Errors().DisplayNetworkError(ErrorPopup::FailureKey(authenticator->JobCodeResultTitle), "OK!_");
+    Hide("ScrollView_AddZelmoCode");
+    co_await Landing().RefreshUser();
+}
+
+void Campaigns::parseReferralLink(const std::string& metadata)
+{
+    if (metadata == "{}")
+        gameInfo->FromCampaignLink = false;
+    const auto link = ReadLink(metadata);
+    if (!link)
+        return;
+    gameInfo->CampaignAccessKey = link->accessKey;
+    gameInfo->CampaignJobId = link->jobId;
+
+    if (!link->IsComplete()) {
+        Errors().DisplayNetworkError("Recevied. No values set yet.broken", "Referral Link - DEBUG");
+        gameInfo->FromCampaignLink = false;
+    } else if (authenticator->isLoggedIn()) {
+        Start(ApplyToJob());
+    } else {
+        Show("Popup_CampaignActivation");
+        gameInfo->FromCampaignLink = true;
+    }
+}
+
+Routine Campaigns::ApplyToJob()
+{
+    co_await authenticator->applyToJobGraphQL();
+    if (!authenticator->ErrorString.empty())
+        Errors().DisplayFailure(authenticator->ErrorString);
+    else if (Landing().IsInState("gamesStatus") || Landing().IsInState("zelmos"))
+        DisplayCampaignConfirmationPopup(Landing().IsInState("zelmos"));
+}
+
+void Campaigns::DisplayCampaignConfirmationPopup(bool played)
+{
+    const char* key = played ? "We_see_you_played_the_gam+++\n{0}"
+                             : "We_have_connected_you_to_+++\n{0}\n+++All_that's_left_is_to_pla";
+    SetText("Popup_CampaignConfirmation/Panel/Text_Message",
+            Localizer::LocalizeFormat(key, {gameInfo->CampaignTitle}));
+    Show("Popup_CampaignConfirmation");
+}
+
+void Campaigns::DisplayCampaignStatus()
+{
+    SceneObject& list = At("Panel_CampaignStatus/ScrollView/Viewport/Content");
+    RemoveItemsOf(list);
+    for (const CampaignInfo& campaign : authenticator->MyCampaigns)
+        list.AddChild(campaignStatusTemplate).Get<CampaignStatus>()->Setup(campaign, *gameInfo);
+    Show("Panel_CampaignStatus/Panel_EmptyCampaignListOptions", authenticator->MyCampaigns.empty());
+    Show("Panel_CampaignStatus");
+}
+
+} // namespace zelmo

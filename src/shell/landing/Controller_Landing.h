@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/common/ShellScreen.h"
+
+namespace zelmo {
+
+struct ShellGame;
+
+/// The combined app's front end: one state for each view. It chooses among them by the sign-in and by the
+/// games that remain. What happens within the views is the work of the components beside it: `AccountForms`,
+/// `TalentsView`, `Campaigns`, `SettingsView`, `ProfileView` and `UploadPanel`.
+class Controller_Landing final : public ShellScreen {
+public:
+    /// Enters "intro", "gamesStatus" or "zelmos".
+    void findPrimaryState();
+    /// Asks the server about the user, applies to a waiting campaign, and chooses the state.
+    Routine RefreshUser();
+    /// Takes back what a campaign let the player skip.
+    void ForceReturnToGamesStatus();
+
+    void DisplayLogoutConfirmationPopup() { Show("Popup_LogoutConfirmation"); }
+    void LogoutButtonClicked();
+    void BackButtonClicked() override;
+
+private:
+    void InitStates() override;
+    void OnStart() override;
+    void Notify_StateBegan(const State& newState, const State* oldState) override;
+
+    void graphCompleted();
+    void GamesStatusBegin();
+    bool IsWaitingForServer() const;
+    bool CloseTopOverlay();
+    void StepBack();
+};
+
+} // namespace zelmo

@@ -1,0 +1,39 @@
+#include "shell/landing/SettingsView.h"
+
+#include "engine/platform/Links.h"
+#include "shell/common/Games.h"
+
+#include <fmt/core.h>
+
+namespace zelmo {
+
+void SettingsView::OnStart()
+{
+    SetText(InForm("ScrollView_Settings", "Button_Version/Text"), "Zelmo v" + gameInfo->Version);
+}
+
+void SettingsView::RevealReplayableGamesClicked()
+{
+    if (--clicksToUnlock != 0)
+        return;
+    clicksToUnlock = ++unlockCounter < EasyReveals ? TapsAtFirst : TapsLater;
+    ShowReplayButtons(true);
+}
+
+void SettingsView::TermsofServiceButtonClicked()
+{
+    Links::Open(Settings::Current().webSite + "/terms/");
+}
+
+void SettingsView::PrivacyPolicyButtonClicked()
+{
+    Links::Open(Settings::Current().webSite + "/data-privacy-and-security/");
+}
+
+void SettingsView::ShowReplayButtons(bool shown)
+{
+    for (const ShellGame& game : ShellGames)
+        Show(InForm("ScrollView_Settings", fmt::format("Button_Replay{}", game.panelCode)), shown);
+}
+
+} // namespace zelmo

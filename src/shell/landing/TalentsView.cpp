@@ -1,0 +1,76 @@
+#include "shell/landing/TalentsView.h"
+
+#include "shell/common/ErrorPopup.h"
+#include "shell/common/Games.h"
+#include "shell/landing/ListItems.h"
+
+namespace zelmo {
+namespace {
+
+constexpr std::string_view View = "ScrollView_Zelmos";
+constexpr std::string_view TopList = "ScrollView_TopZelmos/Viewport/Content";
+constexpr std::string_view AllList = "ScrollView_AllZelmos/Viewport/Content";
+constexpr std::string_view SuperList = "ScrollView_SuperZelmos/Viewport/Content";
+constexpr std::string_view RefreshButton = "ScrollView_TopZelmos/Button_RefreshZelmos";
+constexpr std::size_t TopCount = 3;
+
+} // namespace
+
+void TalentsView::Begin()
+{
+    SetText(InForm(View, "Text_MyEmail"), authenticator->Email);
+    Show(InForm(View, "Button_PlaySkippedGames"), !AllGamesCompleted(*gameInfo));
+}
+
+void TalentsView::getZelmos()
+{
+    Hide(InForm(View, RefreshButton));
+    if (!fetch.IsRunning())
+        fetch = Start(ProcessZelmos());
+}
+
+Routine TalentsView::ProcessZelmos()
+{
+    co_await Landing().FetchTalents();
+    clearZelmos();
+    if (!authenticator->isZelmoDataRetrieved()) {
+        Show(InForm(View, RefreshButton));
+        // The user may have signed out meanwhile.
+        if (Landing().IsInState("zelmos"))
+            Errors().DisplayFailure(authenticator->ErrorString);
+        co_return;
+    }
+    for (std::size_t index = 0; index < Talents(false).size(); ++index)
+        AddEntry(index < TopCount ? TopList : AllList, index, false);
+    for (std::size_t index = 0; index < Talents(true).size(); ++index)
+        AddEntry(SuperList, index, true);
+}
+
+void TalentsView::clearZelmos()
+{
+    for (const std::string_view list : {TopList, AllList, SuperList})
+        RemoveItemsOf(At(InForm(View, list)));
+}
+
+void TalentsView::AddEntry(std::string_view list, std::size_t index, bool superZelmo)
+{
+    SceneObject& entry = At(InForm(View, list)).AddChild(zelmoEntryTemplate);
+    entry.Get<ZelmoButton>()->Setup(Talents(superZelmo)[index], index, superZelmo);
+}
+
+void TalentsView::DisplayZelmoPopupClicked(std::size_t zelmoIndex, bool superZelmo)
+{
+    if (!authenticator->isZelmoDataRetrieved() || zelmoIndex >= Talents(superZelmo).size()) {
+        Errors().DisplayNetworkError("Downloading_zelmos._Pleas");
+        return;
+    }
+    Show("Popup_ZelmoDescription");
+    At<Zelmo_Display_wText>("Popup_ZelmoDescription").Display(Talents(superZelmo)[zelmoIndex]);
+}
+
+const std::vector<ZelmoInfo>& TalentsView::Talents(bool superZelmos) const
+{
+    return superZelmos ? authenticator->MySuperZelmos : authenticator->MyZelmos;
+}
+
+} // namespace zelmo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/landing/LandingPart.h"
+
+namespace zelmo {
+
+struct ZelmoInfo;
+
+/// The user's talents in three lists, and the popup that describes one.
+class TalentsView final : public LandingPart {
+public:
+    Template zelmoEntryTemplate; ///< carries a `ZelmoButton`
+
+    void Begin();
+    /// Fetches the talents and builds the lists anew, unless that is going on already.
+    void getZelmos();
+    void clearZelmos();
+    void DisplayZelmoPopupClicked(std::size_t zelmoIndex, bool superZelmo);
+
+private:
+    Routine ProcessZelmos();
+    void AddEntry(std::string_view list, std::size_t index, bool superZelmo);
+    const std::vector<ZelmoInfo>& Talents(bool superZelmos) const;
+
+    RoutineHandle fetch;
+};
+
+} // namespace zelmo

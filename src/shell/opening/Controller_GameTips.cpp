@@ -1,0 +1,30 @@
+#include "shell/opening/Controller_GameTips.h"
+
+#include "engine/scene/SceneLoader.h"
+
+namespace zelmo {
+
+void Controller_GameTips::InitStates()
+{
+    for (int number = 1; number <= TipCount; ++number)
+        AddViewState(fmt::format("tips{}", number), fmt::format("Panel_Tips_{}", number));
+}
+
+void Controller_GameTips::OnStart()
+{
+    ShellScreen::OnStart();
+    GotoState("tips1");
+}
+
+void Controller_GameTips::TipButtonClicked(int number)
+{
+    if (number < TipCount) {
+        Log::Info("Controller:GameTips: Tip {} Clicked.", number);
+        GotoState(fmt::format("tips{}", number + 1));
+        return;
+    }
+    Log::Info("Controller:GameTips: Tip {} Clicked. Game Tips Complete. Loading Rotate.", number);
+    SceneLoader::Load("RotateToHorizontal");
+}
+
+} // namespace zelmo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/common/ShellScreen.h"
+
+namespace zelmo {
+
+/// Four panels about the platform, which lead to the sign-in scene.
+class Controller_IntroVertical final : public ShellScreen {
+public:
+    static constexpr int maxPanels = 3; ///< the last panel's number
+
+    void pressedNext();
+    void pressedBack();
+    void pressedSkip() { pressedLogin(); }
+    void pressedEnd() { pressedLogin(); }
+    void pressedLogin();
+    void pressedSignup();
+    void pressedLaunchApp(std::string_view appName);
+
+    void BackButtonClicked() override { pressedBack(); }
+
+private:
+    void InitStates() override;
+    void OnStart() override;
+
+    void GotoPanel(int number);
+    void PanelBegin();
+
+    int currentPanel = 0;
+};
+
+} // namespace zelmo

@@ -1,0 +1,64 @@
+#include "shell/standalone/AccountScreen.h"
+
+#include "engine/scene/SceneLoader.h"
+#include "server/UserAuthenticator.h"
+#include "shell/common/ErrorPopup.h"
+
+namespace zelmo {
+
+void AccountScreen::InitStates()
+{
+    AddState({.name = "landing"});
+    AddViewState("addZelmoCode", "ScrollView_AddZelmoCode");
+}
+
+void AccountScreen::OnStart()
+{
+    ShellScreen::OnStart();
+    GotoState("landing");
+}
+
+void AccountScreen::AddZelmoCodeButtonClicked()
+{
+    const std::string& code = FieldText(InForm("ScrollView_AddZelmoCode", "InputField_ZelmoCode"));
+    if (code.empty())
+        Errors().DisplayNetworkError("Zelmo Code cannot be blank.");
+    else if (!authenticator->isAddingJobCode())
+        Start(addZelmoCodeSubmit(code));
+}
+
+Routine AccountScreen::addZelmoCodeSubmit(std::string code)
+{
+    bool accepted = false;
+    co_await SendJobCode(std::move(code), accepted);
+    if (accepted)
+        Errors().DisplayNetworkError(authenticator->JobCodeResultTitle, "OK!");
+    else
+        DisplayAccountError();
+}
+
+void AccountScreen::DisplayAccountError()
+{
+    const std::string& text = authenticator->ErrorString;
+    Errors().DisplayNetworkError(text.empty() ? ErrorPopup::FailureKey(text) : text);
+}
+
+void AccountScreen::LogoutButtonClicked()
+{
+    SignOut();
+    SceneLoader::Load("Landing");
+}
+
+void AccountScreen::BackButtonClicked()
+{
+    if (Errors().IsOpen())
+        Errors().DismissErrorPopupClicked();
+    else if (IsShown("Popup_LogoutConfirmation"))
+        Hide("Popup_LogoutConfirmation");
+    else if (IsInState("landing"))
+        DisplayLogoutConfirmationPopup();
+    else
+        GotoState("landing");
+}
+
+} // namespace zelmo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/common/ShellScreen.h"
+
+namespace zelmo {
+
+/// What the stand-alone games status and talents screens share: the states "landing" and "addZelmoCode", job
+/// codes and signing out. They show the server's texts as they come.
+class AccountScreen : public ShellScreen {
+public:
+    void DisplayAddZelmoCode() { GotoState("addZelmoCode"); }
+    void AddZelmoCodeButtonClicked();
+    void DisplayLogoutConfirmationPopup() { Show("Popup_LogoutConfirmation"); }
+    void LogoutButtonClicked();
+    void BackButtonClicked() override;
+
+    void OnStart() override;
+
+protected:
+    void InitStates() override;
+    void DisplayAccountError();
+
+private:
+    Routine addZelmoCodeSubmit(std::string code);
+};
+
+} // namespace zelmo

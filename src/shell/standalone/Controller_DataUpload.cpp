@@ -1,0 +1,48 @@
+#include "shell/standalone/Controller_DataUpload.h"
+
+#include "engine/ui/Button.h"
+#include "server/UserAuthenticator.h"
+#include "telemetry/Logger.h"
+
+namespace zelmo {
+
+void Controller_DataUpload::InitStates()
+{
+    AddState({.name = "loggedOut", .OnStateBegin = [this] { ShowOnly("LoggedOut"); }});
+    AddState({.name = "noWifi", .OnStateBegin = [this] { ShowOnly("NoWifi"); }});
+    AddState({.name = "ready", .OnStateBegin = [this] { ShowOnly("Ready"); }});
+    AddState({.name = "postUpload", .OnStateUpdate = &Controller_DataUpload::updateState});
+}
+
+void Controller_DataUpload::updateState()
+{
+    GotoState(authenticator->isLoggedIn() ? "ready" : "loggedOut");
+}
+
+void Controller_DataUpload::ShowOnly(std::string_view child)
+{
+    for (SceneObject* own : Object().Children())
+        own->SetActive(own->name == child);
+}
+
+void Controller_DataUpload::UploadButtonClicked()
+{
+    if (!bUploading)
+        Start(uploadBatches());
+}
+
+Routine Controller_DataUpload::uploadBatches()
+{
+    constexpr float UploadSeconds = 3;
+    Button& button = *Object().GetInChildren<Button>();
+    bUploading = true;
+    button.interactable = false;
+    logger->RetryFailedBatches();
+    co_await NextFrame();
+    co_await Seconds(UploadSeconds);
+    GotoState("postUpload");
+    bUploading = false;
+    button.interactable = true;
+}
+
+} // namespace zelmo

@@ -1,0 +1,165 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Links.h"
+#include "shell/FrontEnd.h"
+#include "support/players/MazePlayer.h"
+
+namespace zelmo {
+namespace {
+
+using localserver::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct SingleGame : testing::Test {
+    FrontEnd phone{AppOptions{.product = Product::Plexaro, .server = {.mazeLevels = {0}}}};
+    localserver::LocalServer& server = phone.server;
+    localserver::User ada = server.CreateUser();
+
+    void OpenLoginLink()
+    {
+        Links::Receive(ada.loginLink);
+        phone.Settle();
+    }
+
+    /// As a game does when it ends.
+    void ReturnFromTheGame()
+    {
+        phone.Service<GameInfo>().TransitionToScene = "Landing";
+        SceneLoader::Load("RotateToVertical");
+        phone.Run(15s);
+        phone.Settle();
+    }
+};
+
+TEST_F(SingleGame, AGuestPlaysOnceAndALoginLinkThenClaimsTheSession)
+{
+    phone.SkipOpening();
+    EXPECT_EQ(server.Requests("/eligibility").size(), 3U);
+    phone.Click("Button_PlayNow");
+    EXPECT_FALSE(phone.Shows("Button_PlayTY") || phone.Shows("Button_PlayDF"));
+    server.ForgetRequests();
+    phone.Click("Button_PlayPX");
+    const auto creation = server.Requests("/gamesessions").at(0);
+    EXPECT_EQ(creation.path, "/gamesessions/devices/" + Device::Id() + "/Plexaro/1.23.01");
+    EXPECT_EQ(creation.Header("Authorization"), "");
+    for (int tip = 1; tip <= 4; ++tip)
+        phone.Click(fmt::format("Panel_Tips_{}/Button_Next", tip));
+    phone.Run(1.5s);
+    phone.Settle();
+    EXPECT_THAT(phone.TextOf("Canvas/Text"), HasSubstr("Log in after the game"));
+    ASSERT_TRUE(phone.UntilScene("Level_Intro_HowTo"));
+    ASSERT_TRUE(MazePlayer(phone).PlayGame());
+
+    ASSERT_TRUE(phone.UntilScene("Landing"));
+    phone.Settle();
+    EXPECT_EQ(phone.HubState(), "registerUpsell");
+    phone.Click("Button_Cancel");
+    EXPECT_TRUE(phone.Shows("Button_PlayPX/Checkmark"));
+    phone.Click("Button_PlayPX");
+    phone.Click("Button_Signup");
+    phone.Click("Button_LoginSignup");
+    EXPECT_THAT(Links::Opened(), ElementsAre(Settings::Current().signInPage));
+
+    OpenLoginLink();
+    phone.Click("Panel_ZelmoCodeUpsell/ScrollWindow/ScrollContent/Button_Cancel");
+    EXPECT_EQ(phone.TextOf("Text_HelloUser"), "Welcome, Ada!");
+    ASSERT_EQ(server.Sessions().size(), 1U);
+    EXPECT_EQ(std::to_string(server.Sessions()[0].accountId), ada.id);
+}
+
+TEST_F(SingleGame, ALinkWhileItIsOpenSignsInAndARefusedOneDoesNot)
+{
+    SceneLoader::Load("Common_FrontEnd");
+    phone.Settle();
+    phone.Click("Button_PlayNow");
+    server.Inject("/users/", Fault::Answer(503));
+    OpenLoginLink();
+    EXPECT_THAT(phone.TextOf("Text_Status"), StartsWith("Something went wrong"));
+    phone.Run(2.5s);
+    EXPECT_EQ(phone.HubState(), "splash");
+
+    OpenLoginLink();
+    EXPECT_EQ(phone.HubState(), "loggedIn");
+}
+
+TEST_F(SingleGame, WithTheServerDownAGuestIsToldSoAndCanGoOnLater)
+{
+    server.GoOffline();
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    EXPECT_THAT(phone.TakeError(), HasSubstr("No network"));
+
+    server.GoOnline();
+    phone.Click("Button_PlayNow");
+    server.GoOffline();
+    phone.Click("Button_PlayPX");
+    phone.Run(2s);
+    EXPECT_THAT(phone.TakeError(), HasSubstr("No network"));
+    EXPECT_EQ(phone.HubState(), "splash");
+}
+
+TEST_F(SingleGame, ARefusedJobCodeComesBackToItsForm)
+{
+    OpenLoginLink();
+    phone.Click("Button_YesGoToCode");
+    const std::array<const char*, 3> rows[] = {{"", "Opportunity Code cannot be blank", "jobCode"},
+                                               {"WRONG", "not found", "jobCode"},
+                                               {"SAMPLE", "Code added", "loggedIn"}};
+    for (const auto& [code, status, state] : rows) {
+        phone.Fill("InputField_JobCode", code);
+        phone.Click("Button_Submit");
+        EXPECT_THAT(phone.TextOf("Text_Status"), HasSubstr(status));
+        phone.Run(4s);
+        EXPECT_EQ(phone.HubState(), state);
+    }
+}
+
+TEST_F(SingleGame, AfterAGameTheDataReviewOpensWhileBatchesWait)
+{
+    OpenLoginLink();
+    phone.Back();
+    server.Inject("/messages/", Fault::Answer(503), server.Always);
+    phone.Click("Button_PlayPX");
+    ReturnFromTheGame();
+
+    phone.Click("Button_Detail");
+    EXPECT_THAT(phone.TextOf("Text_DataReview"), StartsWith("Waiting to be sent: 1\nPlease check"));
+    EXPECT_THAT(
+        phone.TextOf("Text_DataReviewDetail"),
+        testing::ContainsRegex("Queue: 1\n    Drenchford4Business: 0\n    TepanyoMobile: 0\n    Plexaro: 1\n"
+                               "    Other: 0\n\nDetailed Messages: \nPlexaro\n1: ..:..:.. "));
+    server.ClearFaults();
+    phone.Click("Button_Upload");
+    EXPECT_THAT(phone.TextOf("Text_DataReview"), StartsWith("Waiting to be sent: 0\nAll"));
+
+    ReturnFromTheGame();
+    EXPECT_EQ(phone.HubState(), "endGame");
+}
+
+TEST_F(SingleGame, ItsMenusAllLeadBack)
+{
+    OpenLoginLink();
+    phone.Back();
+    phone.Click("Button_OtherGames");
+    phone.Click("Button_App_PX");
+    phone.Click("Button_App_TY");
+    EXPECT_THAT(Links::Opened(), ElementsAre("market://details?id=test.example.zelmo.tepanyo"));
+    phone.Click("Button_Cancel");
+    phone.Click("Button_Menu");
+    phone.Click("Button_Credits");
+    EXPECT_EQ(phone.TextOf("Text_Title2"), "v1.23.01");
+    phone.Back();
+    phone.Click("Button_Language");
+    phone.Click("Button_Arabic");
+    EXPECT_THAT(phone.TextOf("Text_HelloUser"), testing::Not(HasSubstr("Welcome")));
+
+    phone.Click("Button_Menu");
+    phone.Click("Button_LogOut");
+    EXPECT_EQ(phone.HubState(), "splash");
+    phone.Back();
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+}
+
+} // namespace
+} // namespace zelmo
