@@ -44,12 +44,23 @@ Routine TalentsView::ProcessZelmos()
         AddEntry(index < TopCount ? TopList : AllList, index, false);
     for (std::size_t index = 0; index < Talents(true).size(); ++index)
         AddEntry(SuperList, index, true);
+    ShowLowerLists(Talents(false).size() > TopCount, !Talents(true).empty());
 }
 
 void TalentsView::clearZelmos()
 {
     for (const std::string_view list : {TopList, AllList, SuperList})
         RemoveItemsOf(At(InForm(View, list)));
+    ShowLowerLists(false, false);
+}
+
+/// An empty list would only be a blank card.
+void TalentsView::ShowLowerLists(bool more, bool super)
+{
+    for (const char* part : {"Text_All", "ScrollView_AllZelmos"})
+        Show(InForm(View, part), more);
+    for (const char* part : {"Text_Super", "ScrollView_SuperZelmos"})
+        Show(InForm(View, part), super);
 }
 
 void TalentsView::AddEntry(std::string_view list, std::size_t index, bool superZelmo)

@@ -19,6 +19,7 @@ public:
 
 private:
     Routine ProcessZelmos();
+    void ShowLowerLists(bool more, bool super);
     void AddEntry(std::string_view list, std::size_t index, bool superZelmo);
     const std::vector<ZelmoInfo>& Talents(bool superZelmos) const;
 

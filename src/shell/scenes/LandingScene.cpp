@@ -20,7 +20,9 @@ constexpr float StripHeight = 136;
 
 void BuildTalentEntry(SceneObject& entry)
 {
-    entry.Add<ColumnLayout>(LayoutStyle{.spacing = 4}).Box().Sized(TalentWidth, 0);
+    entry.Add<ColumnLayout>(LayoutStyle{.spacing = 4, .padding = Insets::Sides(4)})
+        .Box()
+        .Sized(TalentWidth, 0);
     auto& display = entry.Add<Zelmo_Display>();
     display.zelmo_RawImage = AddImage(entry, "Image", Art("talent_placeholder"), Vec2(74));
     display.zelmo_Title = AddLabel(entry, "Text", "", {.role = TextRole::Caption, .color = brand::Ink});
@@ -81,10 +83,10 @@ private:
         SceneObject& form = AddView(canvas, "ScrollView_Intro");
         AddIconAction(form, "Button_Language", "globe", Call(settings, &SettingsView::DisplayLanguagePicker))
             .Box()
-            .Place(anchor::TopRight, {-20, -14}, Vec2(44));
-        AddLogo(form, 34);
+            .Place(anchor::TopRight, {-20, -8}, Vec2(44));
+        UiRect::Of(AddLogo(form, 34)).Sized(0, 44);
         AddSpacer(form);
-        AddIllustration(form, "games", 200);
+        AddIllustration(form, "games", 180);
         AddTitle(form, "Tagline");
         AddParagraph(form, "Text_Body", "Landing_Intro");
         AddSpacer(form);
@@ -159,7 +161,8 @@ private:
     {
         SceneObject& form = AddView(canvas, std::move(name));
         UiRect::Of(ViewOf(form)).Stretch({.bottom = FooterHeight});
-        AddTitle(form, std::move(title)).Box().Sized(0, 28);
+        AddSpacer(form, 1);
+        AddTitle(form, std::move(title)).Box().Sized(0, 34);
         AddLabel(form, "Text_MyEmail", "", {.role = TextRole::Caption}).wrap = false;
         return form;
     }

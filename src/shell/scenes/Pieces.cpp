@@ -49,6 +49,8 @@ SceneObject& MakeView(SceneObject& object)
 SceneObject& AddView(SceneObject& canvas, std::string name)
 {
     SceneObject& form = AddForm(canvas, std::move(name));
+    // A header at its top then stands where a page's top bar does.
+    form.Get<ColumnLayout>()->style.padding.top = 8;
     MakeView(ViewOf(form));
     return form;
 }

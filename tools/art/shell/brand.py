@@ -59,11 +59,11 @@ def _backdrops(sheet):
     sheet.define(
         _glow("indigoGlow", INDIGO, 0.2),
         _glow("tealGlow", TEAL, 0.16),
-        linear_gradient("night", (0, "#3A44AE"), (1, INK), direction=(0.4, 1)),
+        linear_gradient("dusk", (0, "#3A44AE"), (1, INK), direction=(0.4, 1)),
     )
     glows = circle(330, -10, 260, "url(#indigoGlow)") + circle(-10, 600, 280, "url(#tealGlow)")
     sheet.add("backdrop", 360, 640, rect(0, 0, 360, 640, PAPER), glows)
-    sheet.add("night", 360, 640, rect(0, 0, 360, 640, "url(#night)"), circle(40, 640, 320, "url(#tealGlow)"))
+    sheet.add("night", 360, 640, rect(0, 0, 360, 640, "url(#dusk)"), circle(40, 640, 320, "url(#tealGlow)"))
 
 
 def _padlock():

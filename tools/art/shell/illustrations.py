@@ -52,7 +52,7 @@ def ticket():
 def cloud():
     outline = "M-52 48a34 34 0 0 1-4-68 50 50 0 0 1 96-12 40 40 0 0 1 8 80Z"
     arrow = stroke("M-2 30v-50M-22-2l20-20 20 20", INDIGO, 10)
-    return _staged(place(path(outline, lighten(INDIGO, 0.6)), y=7), path(outline, WHITE), arrow, tick(62, 42, 19))
+    return _staged(place(path(outline, lighten(INDIGO, 0.6)), y=7), path(outline, WHITE), arrow)
 
 
 def idea():
