@@ -108,7 +108,7 @@ TEST(Scene, DestructionWaitsForTheFrameEndAndTakesChildrenAndWhatTheyDoom)
     EXPECT_THAT(Scene::FindAll<Probe>(), IsEmpty());
     phone.Step();
 
-    EXPECT_THAT(trace, ElementsAre("child.update", "child.disable", "child.destroy"));
+    EXPECT_THAT(trace, ElementsAre("child.disable", "child.destroy"));
     EXPECT_FALSE(child);
     EXPECT_FALSE(bystander);
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -3,6 +3,14 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is gone, the leak check takes its caches for leaks.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace zelmo {
 
 Phone::Phone(Builder builder, Orientation orientation)

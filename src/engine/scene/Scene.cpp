@@ -113,7 +113,8 @@ void Scene::RunStep(void (Component::*hook)())
         const SceneObject& object = *objects[objectIndex];
         for (std::size_t index = 0; object.active && index < object.components.size(); ++index) {
             Component& component = *object.components[index];
-            if (component.on)
+            // What is doomed could not look up its own neighbours any more.
+            if (component.on && !component.IsDoomed())
                 (component.*hook)();
             if (!pendingStarts.empty())
                 RunPendingStarts();

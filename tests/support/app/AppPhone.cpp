@@ -36,6 +36,9 @@ void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
         std::erase_if(scenes, [&](const SceneEntry& scene) { return scene.name == name; });
         scenes.push_back({name, [](Scene&) {}});
     }
+    // Tepanyo is told by having ten scenes at most, so its direct start takes the first scene's place.
+    if (!app.scene.empty() && app.product == Product::Tepanyo && app.scene != scenes.front().name)
+        scenes.erase(scenes.begin());
     Settings::Use(Settings::Parse(server.AppSettings().dump(), "the local server").value());
     options.scenes =
         app.scene.empty() ? std::move(scenes) : WithDirectStart(std::move(scenes), app.scene, game);
