@@ -114,7 +114,7 @@ void GameController::ChangeLanguage()
     tepanyo::LocalizeLabel(*Scene::Find(ObjectName), "TimeUpText", "Time_Up");
 
     const SceneObject& ui = *Scene::Find("UI");
-    tepanyo::SetLabel(ui, "LevelDisplay/Title", Localizer::LocalizeFormat("Level_X", {""}));
+    ui.Find<LevelDisplay>("LevelDisplay")->SetTitle(Localizer::LocalizeFormat("Level_X", {""}));
     tepanyo::LocalizeLabel(ui, "PickEmotionDisplay/Text", "Pick_the_right_dish");
 }
 

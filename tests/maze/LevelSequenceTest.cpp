@@ -11,8 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 
-const AppOptions WithoutFrontEnd{.emptyScenes = {"RotateToVertical"}};
-
 void UseLevelNumbers(const AppPhone& phone, std::vector<int> numbers)
 {
     phone.Service<GameInfo>().LevelList = std::move(numbers);
@@ -21,7 +19,7 @@ void UseLevelNumbers(const AppPhone& phone, std::vector<int> numbers)
 
 TEST(LevelSequence, PlaysTheLevelsThatTheServerNamesAndThenEndsTheGame)
 {
-    AppPhone phone([](Scene&) {}, GameInfo::GAME_PX, WithoutFrontEnd);
+    AppPhone phone([](Scene&) {}, GameInfo::GAME_PX);
     GameInfo& gameInfo = phone.Service<GameInfo>();
     gameInfo.LevelCount = 2;
     phone.server.SetMazeLevels({5, 12, 5, 40, 99});
@@ -43,9 +41,7 @@ TEST(LevelSequence, PlaysTheLevelsThatTheServerNamesAndThenEndsTheGame)
 
 TEST(LevelSequence, ByDefaultRunsThroughTwentyOneLevels)
 {
-    AppOptions options = WithoutFrontEnd;
-    options.scene = "Level_Intro_HowTo";
-    AppPhone phone(options);
+    AppPhone phone({.scene = "Level_Intro_HowTo"});
     phone.frameSeconds = 0.1;
 
     ASSERT_TRUE(MazePlayer(phone).PlayGame());
@@ -71,7 +67,7 @@ TEST(LevelSequence, StaysAsItIsWhenNoNumberNamesALevel)
 TEST(LevelSequence, SavesTheFinishedGameUnlessThePlayerIsAGuest)
 {
     for (const bool guest : {true, false}) {
-        AppPhone phone([](Scene&) {}, GameInfo::GAME_PX, WithoutFrontEnd);
+        AppPhone phone([](Scene&) {}, GameInfo::GAME_PX);
         phone.Service<UserAuthenticator>().UnregisteredSession = guest;
 
         LevelController_PX::GoToNextLevel("Level_Linked_Difficult_A");

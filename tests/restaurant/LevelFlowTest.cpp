@@ -146,7 +146,7 @@ TEST(LevelEnd, ThePanelTakesATapOnlyAfterCountingItsStars)
 TEST(LevelEnd, TheLastLevelCompletesTheGameAndSavesThatForUsersOnly)
 {
     for (const bool isGuest : {true, false}) {
-        Restaurant restaurant(4, {.emptyScenes = {"RotateToVertical"}});
+        Restaurant restaurant(4);
         restaurant.Service<UserAuthenticator>().UnregisteredSession = isGuest;
         EndLevelIn(restaurant, 1);
         ASSERT_TRUE(restaurant.player.PlayLevel() && restaurant.player.LeaveLevel());
@@ -156,22 +156,8 @@ TEST(LevelEnd, TheLastLevelCompletesTheGameAndSavesThatForUsersOnly)
         EXPECT_EQ(restaurant.Service<GameInfo>().CompletedGameCount, 1);
         EXPECT_EQ(restaurant.Service<GameDataManager>().Data().completedGameTY, !isGuest);
         EXPECT_EQ(restaurant.Service<LevelManager>().getCurrentLevel()->name, "1");
-        EXPECT_EQ(restaurant.Service<GameInfo>().TransitionToScene, "Landing");
+        EXPECT_TRUE(restaurant.UntilScene("Landing"));
     }
-}
-
-TEST(Play, TheTutorialAndFourLevelsLeadBackToTheFrontEnd)
-{
-    AppPhone phone({.product = Product::Tepanyo, .scene = "Tutorial", .emptyScenes = {"RotateToVertical"}});
-    phone.frameSeconds = LongFrame;
-
-    ASSERT_TRUE(RestaurantPlayer(phone).PlayGame());
-
-    EXPECT_EQ(SceneLoader::CurrentName(), "RotateToVertical");
-    std::vector<int> levels;
-    for (const json& end : phone.Messages("LevelEvent_LevelEnd"))
-        levels.push_back(end["levelID"]);
-    EXPECT_THAT(levels, ElementsAre(1, 2, 3, 4));
 }
 
 TEST(Play, AGoodPlayerEarnsClearlyMoreStarsThanACarelessOne)

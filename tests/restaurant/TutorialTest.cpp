@@ -86,14 +86,14 @@ TEST(Tutorial, EveryTextIsTranslatedAndFits)
     }
 }
 
-TEST(StartupMessage, IsSentOnlyByTheRestaurantsOwnProduct)
+TEST(StartupMessage, IsSentOnlyIfTheRestaurantIsTheGameWhenTheTrackerStarts)
 {
-    AppPhone own({.product = Product::Tepanyo, .scene = "Tutorial"});
-    EXPECT_THAT(own.Messages("GameEvent_Startup"), SizeIs(1));
+    AppPhone phone({.scene = "Tutorial"});
+    EXPECT_THAT(phone.Messages("GameEvent_Startup"), SizeIs(0));
 
-    own.Service<GameInfo>().switchGame(GameInfo::GAME_NONE);
-    own.Service<GameDataTracker>().onGameStart();
-    EXPECT_THAT(own.Messages("GameEvent_Startup"), SizeIs(1));
+    phone.Service<GameDataTracker>().onGameStart();
+    phone.Run(1s);
+    EXPECT_THAT(phone.Messages("GameEvent_Startup"), SizeIs(1));
 }
 
 } // namespace

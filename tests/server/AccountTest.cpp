@@ -187,12 +187,13 @@ TEST_F(Account, SignsInByItselfOnlyWithARememberedPassword)
 
 TEST(LoginLink, OpensTheFrontEndUnlessItsTokenIsMalformed)
 {
-    AppPhone phone([](Scene&) {}, GameInfo::GAME_NONE, {.emptyScenes = {"Common_FrontEnd"}});
+    AppPhone phone;
     const auto ada = phone.server.CreateUser();
     auto& account = phone.Service<UserAuthenticator>();
     auto& receiver = phone.Get<ReceiveMessages>("ReceiveMessages");
 
     Links::Receive("zelmo://login?a=b&jwtToken=" + ada.token);
+    EXPECT_EQ(phone.Service<GameInfo>().TransitionToScene, "_useToken");
     ASSERT_TRUE(phone.UntilScene("Common_FrontEnd"));
     EXPECT_EQ(account.JwtToken, ada.token);
     EXPECT_FALSE(Links::Incoming());
@@ -204,7 +205,6 @@ TEST(LoginLink, OpensTheFrontEndUnlessItsTokenIsMalformed)
         EXPECT_EQ(account.JwtToken, ada.token) << link;
         EXPECT_EQ(Links::Incoming(), link);
     }
-    EXPECT_EQ(phone.Service<GameInfo>().TransitionToScene, "_useToken");
     EXPECT_EQ(phone.log.Count(ada.token), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/platform/Links.h"
 #include "shell/FrontEnd.h"
 #include "support/players/MazePlayer.h"
+#include "support/players/RestaurantPlayer.h"
 
 namespace zelmo {
 namespace {
@@ -66,6 +67,27 @@ TEST_F(SingleGame, AGuestPlaysOnceAndALoginLinkThenClaimsTheSession)
     EXPECT_EQ(phone.TextOf("Text_HelloUser"), "Welcome, Ada!");
     ASSERT_EQ(server.Sessions().size(), 1U);
     EXPECT_EQ(std::to_string(server.Sessions()[0].accountId), ada.id);
+}
+
+TEST(TepanyoApp, AGuestPlaysTheTutorialAndFourLevelsAndComesBackToTheFrontEnd)
+{
+    FrontEnd phone{AppOptions{.product = Product::Tepanyo}};
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    phone.Click("Button_PlayTY");
+    for (int tip = 1; tip <= 4; ++tip)
+        phone.Click(fmt::format("Panel_Tips_{}/Button_Next", tip));
+    ASSERT_TRUE(phone.UntilScene("Tutorial"));
+    phone.frameSeconds = 0.05;
+    ASSERT_TRUE(RestaurantPlayer(phone).PlayGame());
+    ASSERT_TRUE(phone.UntilScene("Landing"));
+
+    std::vector<int> levels;
+    for (const nlohmann::json& end : phone.Messages("LevelEvent_LevelEnd"))
+        levels.push_back(end["levelID"]);
+    EXPECT_THAT(levels, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(phone.Messages("GameEvent_Startup").size(), 1U);
+    EXPECT_EQ(phone.server.Sessions().at(0).gameName, "TepanyoMobile");
 }
 
 TEST_F(SingleGame, ALinkWhileItIsOpenSignsInAndARefusedOneDoesNot)

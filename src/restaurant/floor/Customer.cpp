@@ -9,6 +9,7 @@
 #include "restaurant/floor/CustomerMeter.h"
 #include "restaurant/floor/Dish.h"
 #include "restaurant/floor/Seat.h"
+#include "restaurant/scenes/FloorPlan.h"
 
 namespace zelmo {
 
@@ -132,8 +133,15 @@ void Customer::OrderEnd()
 
 void Customer::SetCloseUp(bool closeUp)
 {
-    Object().SetPosition(closeUp ? OrderingPosition() : seat->getSeatingPosition());
-    Object().SetScale(closeUp ? Vec3(OrderingScale, OrderingScale, 1) : Vec3(1));
+    const Vec3 seated = seat->getSeatingPosition();
+    const Vec3 place = closeUp ? OrderingPosition() : seated;
+    const float scale = closeUp ? OrderingScale : 1;
+    Object().SetPosition(place);
+    Object().SetScale(Vec3(scale, scale, 1));
+
+    // The tap area stays at the seat. Grown with the face, it would make one tap touch a neighbour too.
+    const Vec2 areaCentre = Vec2(seated - place) + tepanyo::plan::CustomerArea.Centre();
+    Get<Collider2D>()->SetBox(tepanyo::plan::CustomerArea.Size() / scale, areaCentre / scale);
 
     Get<SpriteRenderer>()->order = closeUp ? OrderingDrawOrder : 0;
     for (auto* picture : Object().GetAllInChildren<SpriteRenderer>())

@@ -32,10 +32,6 @@ AppPhone::~AppPhone()
 
 void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
 {
-    for (const std::string& name : app.emptyScenes) {
-        std::erase_if(scenes, [&](const SceneEntry& scene) { return scene.name == name; });
-        scenes.push_back({name, [](Scene&) {}});
-    }
     // Tepanyo is told by having ten scenes at most, so its direct start takes the first scene's place.
     if (!app.scene.empty() && app.product == Product::Tepanyo && app.scene != scenes.front().name)
         scenes.erase(scenes.begin());

@@ -16,8 +16,6 @@ struct AppOptions {
     std::string language;
     std::string link;
     localserver::Options server;
-    /// Scenes that are left empty, for a test that only needs to see the app arrive there.
-    std::vector<std::string> emptyScenes;
 };
 
 /// A phone that runs the app with its services, against a local server of its own. When it goes, it fails the
