@@ -2,8 +2,10 @@
 
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
+#include "debug/scenes/DrenchfordWorkshop.h"
 #include "debug/scenes/EngineSampler.h"
 #include "debug/scenes/LauncherYard.h"
+#include "defence/level/scenes/DefenceScenes.h"
 #include "maze/scenes/MazeScenes.h"
 #include "restaurant/scenes/RestaurantScenes.h"
 #include "shell/scenes/ShellScenes.h"
@@ -34,7 +36,7 @@ SceneList ScenesOfGame(int game)
         return RestaurantScenes();
 
     case GameInfo::GAME_DF:
-        return {};
+        return DefenceScenes();
 
     default:
         return {};
@@ -49,7 +51,10 @@ SceneList DebugScenesOfGame(int game)
     if (game == GameInfo::GAME_TY)
         return {{"TepanyoTitle", tepanyo::BuildTitle}};
     if (game == GameInfo::GAME_DF)
-        return {{"LauncherYard", BuildLauncherYard}};
+        return {
+            {"LauncherYard", BuildLauncherYard},           {"DrenchfordWorkshop", BuildDrenchfordWorkshop},
+            {"DrenchfordDragCamera", BuildDragCameraYard}, {"DrenchfordZoomCamera", BuildZoomCameraYard},
+            {"DrenchfordMaps", BuildDrenchfordMaps},       {"DrenchfordMenuCover", BuildDrenchfordMenuCover}};
     return {};
 }
 

@@ -44,7 +44,7 @@ class Sheet:
         """Adds the drawings as the sprites name_0, name_1, ... and a clip that plays them."""
         frames = []
         for index, drawing in enumerate(drawings):
-            frames.append(f"{name}_{index}")
+            frames.append(f"{name}_{index}".replace(" ", "_"))
             self.add(frames[-1], width, height, drawing, pivot=pivot)
         self.add_clip(name, frames, fps, loop)
 

@@ -94,6 +94,8 @@ void BuildFireDude(SceneObject& unit)
     auto& face = faceObject.Add<AnimController_FireDude_Face>();
     faceObject.Add<Pauser>();
     fighter.Register_OnStateBegan(face, [&unit, &face] {
+        if (unit.IsDoomed())
+            return;
         const auto& body = *unit.Get<SpriteClips>();
         face.Get<SpriteClips>()->scale = body.scale;
         face.SetFace(body.CurrentClip());

@@ -161,14 +161,6 @@ void BuildPalm(SceneObject& palm)
     BuildPalmRoots(palm.AddChild("PalmRoots"));
 }
 
-void BuildBlocker(SceneObject& unit)
-{
-    AddPlant<Character_Blocker, AnimController_Blocker>(unit, "blocker", tuning::Blocker).lifetime =
-        tuning::BlockerLifetime;
-    BlockCreeps(unit, Size::Small, Size::Extra_Large);
-    AddConditionDisplay(unit);
-}
-
 void BuildBlockerPlant(SceneObject& unit)
 {
     auto& plant = AddPlant<Character_BlockerPlantoid, AnimController_BlockerPlantoid>(unit, "blocker_plant",
@@ -186,6 +178,14 @@ void BuildBlockerPlant(SceneObject& unit)
 }
 
 } // namespace
+
+void BuildBlocker(SceneObject& unit)
+{
+    AddPlant<Character_Blocker, AnimController_Blocker>(unit, "blocker", tuning::Blocker).lifetime =
+        tuning::BlockerLifetime;
+    BlockCreeps(unit, Size::Small, Size::Extra_Large);
+    AddConditionDisplay(unit);
+}
 
 Template Flower()
 {

@@ -24,6 +24,8 @@ Template LeafyPlant();
 /// Its children "PalmRoots" and "PalmTree" are the track objects.
 Template Palm();
 Template Blocker();
+/// The builder of `Blocker`, for a template that adds to it.
+void BuildBlocker(SceneObject& unit);
 Template BlockerPlant();
 
 Template BurningCondition();

@@ -61,7 +61,10 @@ const WeaponTargetingInfo& WeaponTargeter::AimAt(TrackObject* target)
 
 const WeaponTargetingInfo& WeaponTargeter_NearestUnit::Target(Weapon& weapon)
 {
-    return AimAt(FindTargetInRange(weapon, TrackObject::DifferentTeamCompare));
+    const auto burns = [](const TrackObject& a, const TrackObject& b) {
+        return a.Attr_character().team == Team::Combustible || b.Attr_character().team == Team::Combustible;
+    };
+    return AimAt(FindTargetInRange(weapon, sparesFriends ? +burns : TrackObject::DifferentTeamCompare));
 }
 
 const WeaponTargetingInfo& WeaponTargeter_WaterAbsorbers::Target(Weapon& weapon)

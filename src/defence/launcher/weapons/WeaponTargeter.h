@@ -32,6 +32,8 @@ private:
 /// Aims at the nearest object of another team.
 class WeaponTargeter_NearestUnit final : public WeaponTargeter {
 public:
+    bool sparesFriends = false; ///< aims at fire alone, for a tower that stands among plants and buckets
+
     const WeaponTargetingInfo& Target(Weapon& weapon) override;
 };
 

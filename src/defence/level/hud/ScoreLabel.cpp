@@ -1,5 +1,6 @@
 #include "defence/level/hud/ScoreLabel.h"
 
+#include "defence/level/LevelController.h"
 #include "engine/draw/TextRenderer.h"
 #include "engine/scene/Time.h"
 
@@ -21,6 +22,12 @@ void ScoreLabel::OnStart()
     for (const ObjectLocationPair& pair : spawnOnCreation)
         pair.SpawnUnder(Object());
     SoundManager_DF::Play(scoreSound);
+
+    // The pause at a level's end never ends, and the label would hang there for good.
+    if (auto* level = LevelController::Find()) {
+        level->NotifyVictory.Add(*this, &ScoreLabel::OnResume);
+        level->NotifyDefeat.Add(*this, &ScoreLabel::OnResume);
+    }
 }
 
 void ScoreLabel::OnUpdate()

@@ -64,8 +64,10 @@ std::string Subobjective_BalloonPassthrough::GetDescription() const
 void Subobjective_BalloonPassthrough::OnStart()
 {
     Subobjective_Launches::OnStart();
+    // A balloon brings a trigger along with its skin, and must not count twice.
     if (triggerZone)
-        triggerZone->NotifyTrigger.Add(*this, [this] { ++triggerCount; });
+        triggerZone->NotifyTrigger.Add(
+            *this, [this](Collider&, Collider& other) { triggerCount += other.isTrigger ? 0 : 1; });
 }
 
 bool Subobjective_BalloonPassthrough::IsMet() const
