@@ -1,6 +1,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
-#include "shell/FrontEnd.h"
+#include "support/app/FrontEnd.h"
 #include "support/players/MazePlayer.h"
 #include "support/players/RestaurantPlayer.h"
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Links.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextField.h"
-#include "shell/FrontEnd.h"
+#include "support/app/FrontEnd.h"
 #include "support/players/MazePlayer.h"
 #include "telemetry/Logger.h"
 

@@ -2,7 +2,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "server/UserAuthenticator.h"
-#include "shell/FrontEnd.h"
+#include "support/app/FrontEnd.h"
 
 #include <bitset>
 

@@ -110,7 +110,6 @@ void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign
         Button& play = AddAction(card, fmt::format("Button_Play{}", game.panelCode), "Play",
                                  Call(starter, &GameStarter::Play, game), {.icon = CommonIcon("play")});
         PutInCorner(play.Box());
-        play.interactable = game.number != GameInfo::GAME_DF || SceneLoader::Has("Tutorial_Flick_Flowers");
     }
     form.Add<GamesBoard>().followsCampaign = followsCampaign;
 }

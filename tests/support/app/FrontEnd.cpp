@@ -1,4 +1,4 @@
-#include "shell/FrontEnd.h"
+#include "support/app/FrontEnd.h"
 
 namespace zelmo {
 
