@@ -10,7 +10,7 @@ namespace zelmo {
 
 namespace {
 
-/// The siege in full swing, with a splash in the air.
+/// The siege with a wave left to pile up and a splash in the air.
 void DrawSiege(benchmark::State& state)
 {
     constexpr int ThrowsBefore = 16;
@@ -19,6 +19,8 @@ void DrawSiege(benchmark::State& state)
     if (!player.WatchIntro())
         return state.SkipWithError("the siege did not begin");
     player.PlayUntil([] { return LevelController::Find()->BalloonsFlicked() >= ThrowsBefore; });
+    phone.Run(16s);
+    player.PlayUntil([] { return LevelController::Find()->BalloonsFlicked() > ThrowsBefore; });
     phone.Run(0.7s);
     phone.Screenshot();
 

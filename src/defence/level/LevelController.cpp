@@ -27,7 +27,7 @@ void LevelController::InitStates()
     AddState({.name = "intro",
               .OnStateBegin = &LevelController::IntroBegin,
               .OnStateUpdate = &LevelController::IntroUpdate,
-              .OnStateEnd = [this] { Queue(LevelEvent_LevelStart(CurrentLevelValues())); }});
+              .OnStateEnd = &LevelController::SendLevelEvent_LevelStartMessage});
     AddState({.name = "gameplay",
               .OnStateBegin = [this] { NotifyResume(); },
               .OnStateUpdate = &LevelController::GameplayUpdate});
@@ -248,9 +248,19 @@ void LevelController::DefeatBegin()
 void LevelController::BeginOutro()
 {
     timeInOutro = outroDelay;
-    Queue(LevelEvent_LevelEnd(CurrentLevelValues(), score, std::string(Outcome())));
+    SendLevelEvent_LevelEndMessage();
     if (levelEndText)
         levelEndText->text = levelEndString;
+}
+
+void LevelController::SendLevelEvent_LevelStartMessage()
+{
+    Queue(LevelEvent_LevelStart(CurrentLevelValues()));
+}
+
+void LevelController::SendLevelEvent_LevelEndMessage()
+{
+    Queue(LevelEvent_LevelEnd(CurrentLevelValues(), score, std::string(Outcome())));
 }
 
 int LevelController::TimeAward() const

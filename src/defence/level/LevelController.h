@@ -140,6 +140,8 @@ private:
 
     void End(std::string_view state, std::string_view textKey);
     void BeginOutro();
+    void SendLevelEvent_LevelStartMessage();
+    void SendLevelEvent_LevelEndMessage();
     int TimeAward() const;
     void SaveVictory();
     void AddResultsTo(LevelData& record) const;

@@ -52,6 +52,14 @@ TEST(DefenceCampaign, IsWonByANewcomerWhoHesitatesAndMisses)
     EXPECT_TRUE(game.player.PlayGame()) << SceneLoader::CurrentName();
 }
 
+TEST(DefenceCampaign, TheLevelThatCannotBeLostIsStillWonAfterALongWait)
+{
+    DefenceGame game("Green_Guard");
+    ASSERT_TRUE(game.player.WatchIntro());
+    game.Run(200s);
+    EXPECT_TRUE(game.player.PlayLevel());
+}
+
 class IdleDefender : public testing::TestWithParam<const char*> {};
 
 TEST_P(IdleDefender, Loses)
@@ -80,6 +88,9 @@ TEST(DefenceLevel, AWonDefenceReportsItsCourseAndKeepsItsBestsOnAWorseReplay)
     EXPECT_EQ(objective["objectIDs"], nlohmann::json({game.Get<CastleGates>("CastleGates").ObjectID()}));
     const auto end = game.Messages("LevelEvent_LevelEnd").at(0);
     EXPECT_EQ(end["levelOutcome"], "success");
+    EXPECT_THAT(game.server.Batches(),
+                testing::Contains(testing::Field(&localserver::StoredBatch::metaData,
+                                                 testing::HasSubstr(R"("level-won":1)"))));
     EXPECT_EQ(end["levelScore"], game.Messages("LevelEvent_Score").back()["scoreOverall"]);
     const LevelData best = game.Saved().getLevelData("Test");
     EXPECT_EQ(end["levelScore"], best.score);

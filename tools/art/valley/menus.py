@@ -124,7 +124,8 @@ def add_hud(sheet):
     sheet.add("icon_drop", 48, 56, drop(24, 36, 17))
     sheet.add("icon_burst", 56, 56, *(place(drop(0, -18, 5), x=28, y=28, angle=turn)
                                       for turn in range(0, 360, 60)))
-    sheet.add("icon_gates", 44, 44, solid("M6 38 V8 H13 V14 H19 V8 H25 V14 H31 V8 H38 V38 H29 V30 A7 7 0 0 0 15 30 V38Z"))
+    gates = "M6 38 V8 H13 V14 H19 V8 H25 V14 H31 V8 H38 V38 H29 V30 A7 7 0 0 0 15 30 V38Z"
+    sheet.add("icon_gates", 44, 44, solid(gates))
     sheet.add("bar_track", 400, 20, rect(0, 0, 400, 20, WHITE, 10, opacity=0.3))
     sheet.add("bar_cap", 10, 20, circle(10, 10, 10, GOLD))
     sheet.add("bar_centre", 380, 20, rect(0, 0, 380, 20, GOLD))

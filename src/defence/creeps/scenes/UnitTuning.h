@@ -75,7 +75,7 @@ struct LeafyStage {
 };
 
 /// Stages 1 to 4.
-inline constexpr std::array<LeafyStage, 4> LeafyStages{{{8, 0, 0}, {10, 4, 0}, {12, 6, 0}, {12, 8, 1}}};
+inline constexpr std::array<LeafyStage, 4> LeafyStages{{{12, 0, 0}, {16, 4, 0}, {20, 6, 0}, {12, 8, 1}}};
 
 inline constexpr Unit PalmRoots{.size = Size::Medium, .box = {5, 4.5F}, .health = 20};
 /// Only the large creeps fell it, once they are past its roots.
@@ -90,9 +90,9 @@ struct PalmStage {
 
 /// Stages 1 to 4.
 inline constexpr std::array<PalmStage, 4> PalmStages{{
-    {8, 20, Size::Small},
-    {10, 30, Size::Medium},
-    {12, 45, Size::Large},
+    {14, 20, Size::Small},
+    {18, 30, Size::Medium},
+    {22, 45, Size::Large},
     {12, 60, Size::Extra_Large},
 }};
 

@@ -67,6 +67,8 @@ SceneObject& AddPiece(SceneObject& layer, const LevelFile::Piece& piece)
                   static_cast<float>(piece.lane - LaneCount));
     if (auto* attributes = object.Get<Attribute_Basic>(); attributes && piece.health > 0)
         attributes->health_max = attributes->health_initial = piece.health;
+    if (auto* attributes = object.Get<Attribute_Basic>(); attributes && piece.water > 0)
+        attributes->waterMax = piece.water;
     if (auto* recruiter = object.Get<Spawner_Points>()) {
         constexpr float GuardPostAhead = 5;
         recruiter->spawnAttributes.initialAlphaValue = GroundAlphaAt(piece.x - GuardPostAhead);

@@ -45,7 +45,8 @@ LevelFile::Piece ReadPiece(const Json& json)
     LevelFile::Piece piece{.x = json.at("x"),
                            .lane = json.value("lane", 0),
                            .stage = json.value("stage", 0),
-                           .health = json.value("health", 0.0F)};
+                           .health = json.value("health", 0.0F),
+                           .water = json.value("water", 0)};
     piece.kind = Choose<Template>(json.at("kind"), {{"flower", units::Flower()},
                                                     {"dancingFlower", units::DancingFlower()},
                                                     {"leafy", units::LeafyPlant()},

@@ -26,6 +26,7 @@ struct LevelFile {
         int lane = 0;
         int stage = 0;    ///< that a plant must reach
         float health = 0; ///< 0 keeps its kind's
+        int water = 0;    ///< that it holds at most; 0 keeps its kind's
     };
 
     struct Release {

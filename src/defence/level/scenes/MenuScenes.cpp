@@ -31,7 +31,7 @@ SceneObject& AddMenuStage(Scene& scene, std::string name, std::string_view light
     return scene.Add(std::move(name));
 }
 
-void AddLogo(SceneObject& parent, Vec2 place)
+SceneObject& AddLogo(SceneObject& parent, Vec2 place)
 {
     TextRenderer& name = Outlined(AddText(parent, "Logo", place, "Drenchford", 6.5F));
     name.color = White;
@@ -40,6 +40,7 @@ void AddLogo(SceneObject& parent, Vec2 place)
             .Object()
             .SetScale(1.6F)
             .SetLocalAngle(side * -15);
+    return name.Object();
 }
 
 void AddCastleAndFoes(SceneObject& parent)
@@ -219,9 +220,13 @@ void BuildQuickMenu(Scene& scene)
 {
     constexpr float LevelsX = 36;
     SceneObject& menu = scene.Add("QuickMenu");
+    AddPanel(menu, "Board", "chalkboard", {LevelsX / 2, 0},
+             {2 * dimensions::ViewHalfWidth + LevelsX, 2 * dimensions::CameraSize + 0.5F});
+    AddLogo(menu, {-12, 7}).SetScale(0.6F);
+    AddProfessor(menu, {-23, -14}, "talk");
     SceneObject& play = AddWideButton(menu, "PlayButton", "DF_Play", {-8, 0}, "wide_button_go");
     play.Get<SpriteButton>()->OnPressed.Add(play.Add<Controller_Play>(), &Controller_Play::GotoLevelSelect);
-    SceneObject& back = AddButton(menu, "BackButton", "back", {LevelsX, 15});
+    SceneObject& back = AddButton(menu, "BackButton", "back", {LevelsX + 6, 13.5F});
     back.Get<SpriteButton>()->OnPressed.Add(back.Add<Controller_BackButton>(),
                                             &Controller_BackButton::GotoLevelSelect);
 
