@@ -58,6 +58,7 @@ inline constexpr int Blast = 12; ///< explosions
 inline constexpr int DeadUnit = 13;
 inline constexpr int FreshWater = 14; ///< droplets in their first physics step
 inline constexpr int Touch = 15;      ///< the areas of input listeners, which meet nothing
+inline constexpr int WaterReach = 16; ///< the triggers of droplets, which meet only each other
 
 } // namespace zelmo::collision
 

@@ -6,6 +6,7 @@
 #include "defence/creeps/scenes/UnitTemplates.h"
 #include "defence/launcher/balloon/Projectile.h"
 #include "defence/launcher/controls/Catapult.h"
+#include "defence/launcher/controls/Controller_Grabber.h"
 #include "defence/launcher/controls/Controller_Slingshot.h"
 #include "defence/launcher/controls/SmallControls.h"
 #include "defence/launcher/pumps/Pump.h"
@@ -70,6 +71,15 @@ void BuildCatapult(SceneObject& station)
     object.Add<Controller_Catapult>().dragAttributes.drag_DistanceThreshold = 25;
 }
 
+void BuildGrabber(SceneObject& station)
+{
+    AddBalloonStand(station, [](SceneObject& balloon) {
+        balloon.layer = collision::Touch;
+        balloon.Add<SphereCollider>(4.0F).isTrigger = true;
+        balloon.Add<Controller_Grabber>();
+    });
+}
+
 void BuildSlingshot(SceneObject& station)
 {
     AddPicture(station.AddChild("Sling").SetPosition(Perch), "sling", sorting::Units);
@@ -106,11 +116,8 @@ struct Station {
 };
 
 constexpr Station Stations[] = {
-    {"Contraption", BuildContraption},
-    {"Catapult", BuildCatapult},
-    {"Slingshot", BuildSlingshot},
-    {"Twirl", BuildTwirl},
-    {"Rain", BuildRain},
+    {"Contraption", BuildContraption}, {"Catapult", BuildCatapult}, {"Grabber", BuildGrabber},
+    {"Slingshot", BuildSlingshot},     {"Twirl", BuildTwirl},       {"Rain", BuildRain},
 };
 
 /// Shows one station at a time, since most of the controls hear every finger.

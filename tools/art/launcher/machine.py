@@ -48,7 +48,7 @@ def _boom():
     collars = (rect(x, y, 20, 9, BRASS, 3, **inked()) for x, y in ((142, 84), (142, 150)))
     return "".join((
         rod("M152 76L92 16", shade(STEEL), 5),
-        rod("M152 180V218", shade(STEEL), 7),
+        rod("M152 180V256", shade(STEEL), 7),
         rod(pipe, STEEL, 11),
         stroke("M149 168V32Q149 17 134 11H36", lighten(STEEL, 0.55), 2.5),
         *collars,
@@ -79,13 +79,13 @@ def _claw(spread):
     finger = rod("M7 -6Q21 -2 17 10Q15 15 8 15", STEEL, 4)
     side = place(place(finger, x=-7, y=6), x=7, y=-6, angle=-48 * spread)
     hub = rect(-12, -19, 24, 16, BRASS, 6, **inked()) + circle(0, -11, 3, shade(BRASS, 0.4))
-    return side + place(side, scale=(-1, 1)) + rect(-4, -5, 8, 7, STEEL, 2, **inked(1.5)) + hub
+    nozzle = rect(-4, -5, 8, 9, STEEL, 2, **inked(1.5))
+    return place(side, place(side, scale=(-1, 1)), nozzle, hub, y=-4, scale=0.85)
 
 
 def _spout():
-    return path("M10 18H30L25 36H15Z", BRASS, **inked()) + circle(20, 17, 12, BRASS, **inked()) + circle(
-        20, 17, 4, shade(BRASS, 0.4)
-    )
+    swivel = circle(20, 17, 12, BRASS, **inked()) + circle(20, 17, 4, shade(BRASS, 0.4))
+    return path("M10 18H30L25 36H15Z", BRASS, **inked()) + swivel
 
 
 def _waiting(time):
@@ -148,7 +148,7 @@ def save_sheets():
     sheet.add("platform", 216, 44, _platform(), pivot=(0.5, 1))
     sheet.add("barrel", 140, 126, _barrel(), pivot=(0.5, 0))
     sheet.add("button", 96, 96, place(_button(STEEL, 1), x=48, y=48))
-    sheet.add("boom", 192, 224, _boom(), pivot=(18 / 192, 1 - 34 / 224))
+    sheet.add("boom", 192, 260, _boom(), pivot=(18 / 192, 1 - 34 / 260))
     sheet.add("spout", 40, 40, _spout())
     sheet.add("hose", 8, 10, rect(0, 0, 8, 10, INK), rect(0, 2, 8, 6, GREEN), rect(0, 3, 8, 2, lighten(GREEN, 0.5)))
     sheet.add("meter_track", 82, 14, rect(0, 0, 82, 14, "#46587f", 4), pivot=(0, 0.5))

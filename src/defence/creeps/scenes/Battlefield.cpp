@@ -15,9 +15,10 @@ void SetUpDefencePhysics()
     using collision::Balloon; // the layer, not the class
     static constexpr std::pair<int, int> Meetings[] = {
         {Ground, Balloon}, {Ground, Water}, {Ground, FreshWater}, {Ground, Shot}, {Unit, Balloon},
-        {Unit, Water},     {Unit, Shot},    {Unit, Blast},        {Water, Water},
+        {Unit, Water},     {Unit, Shot},    {Unit, Blast},        {Water, Water}, {WaterReach, WaterReach},
     };
-    static constexpr int Layers[] = {Water, Ground, Unit, Balloon, Shot, Blast, DeadUnit, FreshWater, Touch};
+    static constexpr int Layers[] = {Water, Ground,   Unit,       Balloon, Shot,
+                                     Blast, DeadUnit, FreshWater, Touch,   WaterReach};
 
     Physics::SetGravity({0, Gravity, 0});
     for (const int first : Layers)

@@ -24,6 +24,9 @@ struct BalloonStock {
 /// A level's own stock, which takes the place of the contraption's.
 class ContraptionLoadout final : public Component, public BalloonStock {};
 
+/// Marks a contraption's object. The contraption moves its own parts.
+class AnimController_Contraption final : public Component {};
+
 /// The player's launcher: a claw on a tether that fetches a balloon, holds it while it is pumped and lets it
 /// fly. Its states are "reset", "reload", "loaded", "fire", "burst" and "unloaded".
 ///

@@ -165,9 +165,14 @@ void BuildBalloon(SceneObject& object, const Kind& kind)
 
 } // namespace
 
+void BuildRegularBalloon(SceneObject& object)
+{
+    BuildBalloon(object, Regular);
+}
+
 Template RegularBalloon()
 {
-    return {"Balloon", [](SceneObject& object) { BuildBalloon(object, Regular); }};
+    return {"Balloon", BuildRegularBalloon};
 }
 
 Template SpecialBalloon()

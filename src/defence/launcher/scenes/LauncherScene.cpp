@@ -178,6 +178,7 @@ Contraption& AddLauncher(SceneObject& parent, const Options& options)
     contraption.flickLockout = options.flickLockout;
     contraption.rewardLabelTemplate = PointsLabel();
 
+    object.Add<AnimController_Contraption>();
     AddTower(contraption);
     AddClawOnTether(object);
     AddIndicators(object);

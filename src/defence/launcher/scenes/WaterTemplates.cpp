@@ -58,7 +58,7 @@ void AddDropletBody(Droplet& droplet)
     droplet.fastMultiplier = 1.35F;
     droplet.puddleMultiplier = 1.4F;
     droplet.isometricDepth = 2;
-    droplet.stationaryEvaporateTime = 2;
+    droplet.stationaryEvaporateTime = 3;
     droplet.destroyDelay = 0.15F;
     droplet.absorbEffect = {"Soak", BuildSoak};
 
@@ -66,9 +66,11 @@ void AddDropletBody(Droplet& droplet)
     object.layer = collision::Water;
     object.Add<Body>().lockRotation = true;
     auto& solid = object.Add<SphereCollider>(DropletRadius);
-    solid.bounciness = 0.45F;
-    solid.friction = 0.4F;
-    object.AddChild("Trigger").Add<SphereCollider>(PoolingRadius).isTrigger = true;
+    solid.bounciness = 0.55F;
+    solid.friction = 0.35F;
+    SceneObject& reach = object.AddChild("Trigger");
+    reach.layer = collision::WaterReach;
+    reach.Add<SphereCollider>(PoolingRadius).isTrigger = true;
     object.AddChild("Visual").Add<MeshRenderer>().sprite = Sprite::Load(WaterSheet, "blob");
     object.Add<Pauser>();
 }

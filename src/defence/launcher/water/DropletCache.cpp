@@ -30,4 +30,14 @@ Droplet& DropletCache::getDroplet()
     return droplet;
 }
 
+void DropletPool::addDroplet(Droplet& droplet)
+{
+    droplets.emplace_back(droplet);
+}
+
+void DropletPool::removeDroplet(const Droplet& droplet)
+{
+    EraseOne(droplets, &droplet);
+}
+
 } // namespace zelmo

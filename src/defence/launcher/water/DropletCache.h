@@ -29,4 +29,13 @@ private:
     int made = 0;
 };
 
+/// A plain list of droplets.
+class DropletPool final : public Component {
+public:
+    std::vector<Ref<Droplet>> droplets;
+
+    void addDroplet(Droplet& droplet);
+    void removeDroplet(const Droplet& droplet);
+};
+
 } // namespace zelmo
