@@ -15,7 +15,8 @@ MOUTHS = (
     path("M-13 20Q0 23 13 20Q11 36 0 36Q-11 36 -13 20Z", INK),
     ellipse(0, 28, 6, 7, INK),
     stroke("M-12 28Q-6 22 0 28T12 27", INK, 4),
-    path("M-16 22H16Q18 34 12 34H-12Q-18 34 -16 22Z", WHITE, **inked(3)) + stroke("M-6 23V33M5 23V33", INK, 2),
+    path("M-16 22H16Q18 34 12 34H-12Q-18 34 -16 22Z", WHITE, **inked(3))
+    + stroke("M-6 23V33M5 23V33", INK, 2),
 )
 
 
@@ -54,7 +55,8 @@ def _shreds(colour, time):
     """The skin tears and flies apart."""
     scrap = path("M-13 0Q-4 -11 12 -5L6 1L13 7Q0 3 -13 0Z", colour, **inked(2))
     spots = ((turn, polar(36 + 22 * time, turn)) for turn in range(10, 360, 52))
-    pieces = (place(scrap, x=x, y=y, angle=turn + 140 * time, scale=1.2 - time * 0.7) for turn, (x, y) in spots)
+    size = 1.2 - time * 0.7
+    pieces = (place(scrap, x=x, y=y, angle=turn + 140 * time, scale=size) for turn, (x, y) in spots)
     return group(*pieces, opacity=1.0 - time * time)
 
 
@@ -64,15 +66,17 @@ def _add_stage(sheet, stage, colour, badge):
         add_centred(sheet, f"{name}{stage}", SIZE, drawings, fps, loop)
 
     sheet.new_row()
-    clip("idle", [{"squash": 0.018 * wave(t), "slosh": 3 * wave(t + 0.25)} for t in phases(6)], 3 + 3 * stage, True)
+    breathing = [{"squash": 0.018 * wave(time), "slosh": 3 * wave(time + 0.25)} for time in phases(6)]
+    clip("idle", breathing, 3 + 3 * stage, True)
     clip("fill", [{"squash": squash, "slosh": squash * 70} for squash in (0.12, -0.07, 0.05, -0.02)], 22)
-    clip("grow", [{"squash": squash, "flash": flash} for squash, flash in ((0.15, 0.6), (-0.08, 0.3), (0.05, 0))], 16)
+    clip("grow", [{"squash": 0.15, "flash": 0.6}, {"squash": -0.08, "flash": 0.3}, {"squash": 0.05}], 16)
     clip("flight", [{"squash": squash} for squash in (-0.09, -0.03, 0.04, -0.03)], 16, True)
     add_centred(sheet, f"pop{stage}", SIZE, [_shreds(colour, time) for time in (0, 0.35, 0.7, 1)], 20)
 
 
 def _sweat(time):
-    bead = drop(50 + 14 * time, -34 - 22 * time + 40 * time * time, 6, FOAM, angle=-60 * (1 - time), **inked(3))
+    x, y = 50 + 14 * time, -34 - 22 * time + 40 * time * time
+    bead = drop(x, y, 6, FOAM, angle=-60 * (1 - time), **inked(3))
     return group(bead, place(bead, scale=(-1, 1)), opacity=min(1.0, 3 - 3 * time))
 
 
@@ -82,7 +86,8 @@ def _sparkle(time):
 
 
 def save_sheets():
-    for name, colours, badge in (("balloon", STAGE_COLOURS, False), ("balloon_special", SPECIAL_COLOURS, True)):
+    kinds = (("balloon", STAGE_COLOURS, False), ("balloon_special", SPECIAL_COLOURS, True))
+    for name, colours, badge in kinds:
         sheet = Sheet(f"defence/{name}", UNITS, row_width=3100)
         for stage, colour in enumerate(colours, start=1):
             _add_stage(sheet, stage, colour, badge)

@@ -11,7 +11,8 @@ UNITS = 20
 def _splash(time, radius, count):
     """A ring of foam that throws off drops."""
     spread = 1 - (1 - time) ** 2
-    ring = circle(0, 0, radius * (0.3 + 0.5 * spread), "none", stroke=FOAM, stroke_width=radius * 0.2 * (1 - time))
+    thickness = radius * 0.2 * (1 - time)
+    ring = circle(0, 0, radius * (0.3 + 0.5 * spread), "none", stroke=FOAM, stroke_width=thickness)
 
     def flying(index):
         turn = index * 360 / count + 13 * (index % 3)
@@ -27,7 +28,8 @@ def _splashes(radius, count, frames):
 
 
 def _crosshair():
-    return circle(24, 24, 15, "none", stroke=RED, stroke_width=3) + stroke("M24 3V15M24 33V45M3 24H15M33 24H45", RED, 3)
+    ring = circle(24, 24, 15, "none", stroke=RED, stroke_width=3)
+    return ring + stroke("M24 3V15M24 33V45M3 24H15M33 24H45", RED, 3)
 
 
 def save_sheets():

@@ -11,8 +11,9 @@ UNITS = 20
 
 def _trestle():
     braces = "M36 20L166 120M164 20L34 120M32 130L174 236M168 130L26 236"
-    legs = rod("M36 6L20 252M164 6L180 252", WOOD, 13) + stroke("M33 8L17 250M161 8L177 250", lighten(WOOD), 3)
-    return rod(braces, shade(WOOD), 7) + rod("M28 125H172", shade(WOOD, 0.1), 9) + legs
+    legs = rod("M36 6L20 252M164 6L180 252", WOOD, 13)
+    shine = stroke("M33 8L17 250M161 8L177 250", lighten(WOOD), 3)
+    return rod(braces, shade(WOOD), 7) + rod("M28 125H172", shade(WOOD, 0.1), 9) + legs + shine
 
 
 def _platform():
@@ -29,7 +30,7 @@ def _platform():
 def _barrel():
     body = "M16 10H124Q138 65 124 122H16Q2 65 16 10Z"
     hoops = (rect(7, y, 126, 11, BRASS, 5, **inked()) for y in (5, 113))
-    bubbles = (circle(x, y, radius, FOAM, opacity=0.7) for x, y, radius in ((24, 92, 3), (116, 60, 4), (112, 98, 2.5)))
+    bubbles = (circle(*spot, FOAM, opacity=0.7) for spot in ((24, 92, 3), (116, 60, 4), (112, 98, 2.5)))
     return "".join((
         path(body, FOAM),
         path("M12 32Q40 22 70 32T128 32Q134 75 124 122H16Q6 75 12 32Z", WATER),
@@ -38,7 +39,6 @@ def _barrel():
         stroke("M23 26Q17 50 19 74", WHITE, 4, opacity=0.7),
         path(body, "none", **inked(2.5)),
         *hoops,
-        circle(70, 66, 41, BRASS, **inked()),
     ))
 
 
@@ -88,9 +88,19 @@ def _spout():
     return path("M10 18H30L25 36H15Z", BRASS, **inked()) + swivel
 
 
+def _hose():
+    return rect(0, 0, 8, 10, INK) + rect(0, 2, 8, 6, GREEN) + rect(0, 3, 8, 2, lighten(GREEN, 0.5))
+
+
+def _arrow():
+    """It starts clear of the balloon."""
+    return path("M50 16H98V5L126 22L98 39V28H50Z", WHITE, **inked(4, WHITE))
+
+
 def _waiting(time):
     """An hourglass in a turning ring."""
-    ring = circle(0, 0, 22, "none", stroke=RED, stroke_width=4, stroke_dasharray="14 9", stroke_linecap="round")
+    dashes = {"stroke_dasharray": "14 9", "stroke_linecap": "round"}
+    ring = circle(0, 0, 22, "none", stroke=RED, stroke_width=4, **dashes)
     glass = path("M-8 -11H8L-8 11H8Z", RED, **inked(2, RED))
     return group(circle(0, 0, 26, WHITE), place(ring, angle=60 * time), glass, opacity=0.75)
 
@@ -108,7 +118,8 @@ def _finger(time):
 
 
 def _catapult():
-    wheels = (circle(x, 118, 17, shade(WOOD), **inked()) + circle(x, 118, 5, BRASS, **inked()) for x in (34, 126))
+    wheel = circle(0, 118, 17, shade(WOOD), **inked()) + circle(0, 118, 5, BRASS, **inked())
+    wheels = (place(wheel, x=x) for x in (34, 126))
     frame = rod("M50 110L80 62L110 110", shade(WOOD, 0.1), 9) + rod("M14 110H146", WOOD, 12)
     arm = rod("M44 104L116 30", WOOD, 9) + path("M94 12H148Q144 38 121 38T94 12Z", BRASS, **inked())
     return arm + frame + circle(80, 66, 6, STEEL, **inked()) + "".join(wheels)
@@ -139,7 +150,8 @@ def _add_pump(sheet):
     clip("detachedIdle", [(0.35,)], 1, True)
     clip("burstRecovery", [(0.9, 6), (0.6, -5), (0.7, 3), (0.5, 0)], 14)
     add_centred(sheet, "fillButtonLight", 96, [_button(RED, time) for time in phases(8)], 8, True)
-    add_centred(sheet, "fillButtonLightGreen", 96, [_button(GREEN, time, True) for time in phases(3)], 10, True)
+    pressed = [_button(GREEN, time, sunk=True) for time in phases(3)]
+    add_centred(sheet, "fillButtonLightGreen", 96, pressed, 10, True)
 
 
 def save_sheets():
@@ -147,13 +159,13 @@ def save_sheets():
     sheet.add("trestle", 200, 262, _trestle(), pivot=(0.5, 1))
     sheet.add("platform", 216, 44, _platform(), pivot=(0.5, 1))
     sheet.add("barrel", 140, 126, _barrel(), pivot=(0.5, 0))
-    sheet.add("button", 96, 96, place(_button(STEEL, 1), x=48, y=48))
+    sheet.add("button", 96, 96, circle(48, 48, 41, BRASS, **inked()), place(_button(STEEL, 1), x=48, y=48))
     sheet.add("boom", 192, 260, _boom(), pivot=(18 / 192, 1 - 34 / 260))
     sheet.add("spout", 40, 40, _spout())
-    sheet.add("hose", 8, 10, rect(0, 0, 8, 10, INK), rect(0, 2, 8, 6, GREEN), rect(0, 3, 8, 2, lighten(GREEN, 0.5)))
+    sheet.add("hose", 8, 10, _hose())
     sheet.add("meter_track", 82, 14, rect(0, 0, 82, 14, "#46587f", 4), pivot=(0, 0.5))
     sheet.add("meter_fill", 82, 14, rect(0, 0, 82, 14, BRASS, 4), pivot=(0, 0.5))
-    sheet.add("arrow", 130, 44, path("M50 16H98V5L126 22L98 39V28H50Z", WHITE, **inked(4, WHITE)), pivot=(0, 0.5))
+    sheet.add("arrow", 130, 44, _arrow(), pivot=(0, 0.5))
     sheet.add("catapult", 160, 138, _catapult(), pivot=(0.5, 0))
     sheet.add("sling", 100, 244, _sling(), pivot=(0.5, 0.94))
     sheet.add("cloud", 174, 98, _cloud())

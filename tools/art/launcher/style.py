@@ -37,7 +37,8 @@ def polar(radius, degrees):
 
 def star(x, y, radius, colour, points=5, waist=0.48, **style):
     corners = (polar(radius * (waist if tip % 2 else 1), tip * 180 / points) for tip in range(2 * points))
-    return path("M" + "L".join(f"{number(x + dx)} {number(y + dy)}" for dx, dy in corners) + "Z", colour, **style)
+    outline = "L".join(f"{number(x + dx)} {number(y + dy)}" for dx, dy in corners)
+    return path(f"M{outline}Z", colour, **style)
 
 
 def phases(count):

@@ -234,8 +234,14 @@ void Balloon::FillBalloon(float rate, float deltaTime)
 
 void Balloon::Burst()
 {
-    if (!IsExploded())
+    if (currentStage && !IsExploded())
         GotoState("burst");
+}
+
+void Balloon::Explode()
+{
+    if (currentStage)
+        GotoState("explode");
 }
 
 void Balloon::ResetBegin()

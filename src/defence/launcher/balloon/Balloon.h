@@ -87,8 +87,9 @@ public:
     /// `rate` is volume a second. Unlike a stroke, this sends no message.
     void FillBalloon(float rate, float deltaTime);
     void Evaporate(float amount) { UpdateVolume(volume - amount); }
+    /// These two do nothing before the start.
     void Burst();
-    void Explode() { GotoState("explode"); }
+    void Explode();
     bool IsExploded() const { return IsInState("explode") || IsInState("burst"); }
     bool IsGrabbable() const;
 

@@ -185,7 +185,9 @@ Contraption& AddLauncher(SceneObject& parent, const Options& options)
     AddFlickControl(contraption, options);
     object.Add<Pauser>();
 
-    if (options.pump != PumpKind::None)
+    if (options.pump == PumpKind::None)
+        AddPicture(AddAt(object, "Barrel", PumpPlace), "barrel", sorting::Units);
+    else
         contraption.pump = AddPump(parent, options.pump, PumpPlace);
     const bool strokedByHand = options.pump == PumpKind::Staged || options.pump == PumpKind::StopRelease;
     if (strokedByHand && options.hint != PumpHint::None)
