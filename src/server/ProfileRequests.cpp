@@ -45,8 +45,10 @@ Routine UserAuthenticator::checkEligibility(std::string gameVersion, std::string
     // The answer is about the device, so it holds whoever has signed out meanwhile.
     request.usersForgotten = usersForgotten;
     const auto& eligible = MemberOf(ReplyTo(request), "eligible");
-    if (!eligible.is_boolean())
+    if (!eligible.is_boolean()) {
+        ErrorString = request.helper.DescribeFailure();
         co_return;
+    }
     if (gameName == GameInfo::GameNamePX)
         AppEligiblePX = eligible;
     else if (gameName == GameInfo::GameNameTY)

@@ -121,6 +121,43 @@ TEST_F(SingleGame, WithTheServerDownAGuestIsToldSoAndCanGoOnLater)
     EXPECT_EQ(phone.HubState(), "splash");
 }
 
+TEST_F(SingleGame, AnOverloadedServerDoesNotPassForAUsedUpDevice)
+{
+    server.Inject("/eligibility", Fault::Answer(503), server.Always);
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    EXPECT_THAT(phone.TakeError(), StartsWith("Oops!"));
+    EXPECT_EQ(phone.HubState(), "splash");
+}
+
+TEST_F(SingleGame, AfterARefusedSessionTheUserIsStillSignedIn)
+{
+    OpenLoginLink();
+    phone.Back();
+    server.Inject("/gamesessions", Fault::Answer(503));
+    phone.Click("Button_PlayPX");
+    phone.Run(2s);
+    EXPECT_THAT(phone.TakeError(), StartsWith("Oops!"));
+
+    phone.Click("Button_Login");
+    EXPECT_EQ(phone.TextOf("Text_HelloUser"), "Welcome, Ada!");
+}
+
+TEST_F(SingleGame, ASessionThatArrivesAfterTheSignOutStartsNoGame)
+{
+    OpenLoginLink();
+    phone.Back();
+    phone.httpPatience = 20ms;
+    server.Inject("/gamesessions", Fault::Hang());
+    phone.Click("Button_PlayPX");
+    phone.Click("Button_Menu");
+    phone.Click("Button_LogOut");
+    server.ReleaseHeld();
+    phone.httpPatience = 5s;
+    phone.Settle();
+    EXPECT_EQ(SceneLoader::CurrentName(), "Common_FrontEnd");
+}
+
 TEST_F(SingleGame, ARefusedJobCodeComesBackToItsForm)
 {
     OpenLoginLink();

@@ -199,6 +199,54 @@ TEST_F(Landing, AFailedTalentFetchOffersARefreshAndATapDuringARefetchIsHarmless)
     EXPECT_THAT(phone.TakeError(), HasSubstr("being downloaded"));
 }
 
+TEST_F(Landing, ASignOutDuringTheTalentFetchLeavesTheNextUserUntouched)
+{
+    phone.httpPatience = 10ms;
+    server.Inject("/zelmos", Fault::Hang());
+    LogInAfterPlayingAll();
+    phone.Back();
+    phone.Click("Button_Logout");
+    server.ReleaseHeld();
+    phone.httpPatience = 5s;
+    phone.Settle();
+    EXPECT_THAT(server.Requests("/superzelmos"), IsEmpty());
+
+    phone.LogIn(ada);
+    phone.Run(1s);
+    EXPECT_EQ(phone.Object("ScrollView_TopZelmos/Viewport/Content").Children().size(), 3U);
+}
+
+TEST_F(Landing, ALinkDuringAFailingTalentFetchIsStillConfirmed)
+{
+    LogInAfterPlayingAll();
+    server.Inject("/superzelmos", Fault::DropBefore(), server.Always);
+    phone.Click("Button_Settings");
+    server.Inject("/graphql", Fault::Hang());
+    phone.httpPatience = 20ms;
+    phone.Back();
+    Links::Receive(SampleJob::CampaignLink);
+    ASSERT_TRUE(phone.Until([&] { return phone.Shows("Popup_Error"); }));
+    phone.Step(5);
+    server.ClearFaults();
+    server.ReleaseHeld();
+    phone.httpPatience = 5s;
+    phone.Settle();
+    EXPECT_TRUE(phone.Shows("Popup_CampaignConfirmation"));
+}
+
+TEST_F(Landing, TheCreditsLeadBackWhicheverGameWasPlayedLast)
+{
+    phone.LogIn(ada);
+    for (const int game : {GameInfo::GAME_PX, GameInfo::GAME_TY, GameInfo::GAME_DF}) {
+        phone.Service<GameInfo>().switchGame(game);
+        phone.Click("Button_Settings");
+        phone.Click("Button_Credits");
+        phone.Back();
+        phone.Settle();
+        ASSERT_EQ(SceneLoader::CurrentName(), "Landing") << game;
+    }
+}
+
 TEST(CampaignLink, OpenedSignedOutLeadsThroughRegistrationToTheJobOnce)
 {
     FrontEnd phone(AppOptions{.product = Product::Combined,

@@ -11,7 +11,7 @@ namespace zelmo {
 
 void ButtonController_Credits::CreditsButtonClicked()
 {
-    SceneLoader::Load(Lookup<GameInfo>()->CreditsSceneName);
+    SceneLoader::Load(sceneName.empty() ? Lookup<GameInfo>()->CreditsSceneName : sceneName);
 }
 
 void ButtonController_Title::TitleButtonClicked()

@@ -10,7 +10,8 @@ namespace zelmo {
 
 class ButtonController_Credits final : public Component {
 public:
-    /// Opens the current product's credits.
+    std::string sceneName; ///< when empty, the current product's credits
+
     void CreditsButtonClicked();
 };
 

@@ -55,11 +55,13 @@ Routine ShellScreen::SendJobCode(std::string code, bool& accepted)
 
 Routine ShellScreen::FetchTalents()
 {
+    const std::string user = authenticator->UID;
     // A fetch is dropped while another runs, such as that of the screen before.
     co_await Until([this] { return !authenticator->isBusy(); });
     authenticator->ErrorString.clear();
-    co_await authenticator->getMyZelmos(false);
-    co_await authenticator->getMyZelmos(true);
+    for (const bool superZelmos : std::to_array({false, true}))
+        if (authenticator->UID == user)
+            co_await authenticator->getMyZelmos(superZelmos);
     co_await Until([this] { return authenticator->ZelmoDownloaderCount <= 0; });
 }
 

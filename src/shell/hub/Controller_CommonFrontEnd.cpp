@@ -147,6 +147,8 @@ void Controller_CommonFrontEnd::EnterAsGuest()
         GotoState("registerUpsell");
         return;
     }
+    if (HoldsAccount())
+        ForgetUser();
     authenticator->prepUnregisteredUser();
     GotoState("loggedIn");
 }
@@ -155,6 +157,8 @@ void Controller_CommonFrontEnd::LoginButtonClicked()
 {
     if (signsInOnLanding)
         SceneLoader::Load("Landing");
+    else if (HoldsAccount()) // after a refused session, or back from the credits scene
+        GotoState("loggedIn");
     else
         Links::Open(Settings::Current().signInPage);
 }
@@ -190,6 +194,9 @@ Routine Controller_CommonFrontEnd::getUser()
         SetText(Status, LocalizedFailure(authenticator->ErrorString));
         // A link with the token that is held is ignored, and this one should be worth another try.
         authenticator->JwtToken.clear();
+        // The link has taken the place of that user's token.
+        if (HoldsAccount())
+            ForgetUser();
     }
     co_await Seconds(SignInNoticeSeconds);
     GotoState("splash");
@@ -267,10 +274,21 @@ Routine Controller_CommonFrontEnd::jobCodeSubmit(std::string code)
 
 void Controller_CommonFrontEnd::LogoutButtonClicked()
 {
+    ForgetUser();
+    Open("splash");
+}
+
+bool Controller_CommonFrontEnd::HoldsAccount() const
+{
+    return authenticator->isLoggedIn() && !authenticator->UnregisteredSession;
+}
+
+void Controller_CommonFrontEnd::ForgetUser()
+{
+    Get<GameStarter>()->CleanupSessionListeners();
     authenticator->clearUserInfo();
     GetGameDataManager()->SwitchToDefault();
     FieldText(InWindow("Panel_JobCode", "InputField_JobCode")).clear();
-    Open("splash");
 }
 
 void Controller_CommonFrontEnd::MenuButtonClicked()

@@ -50,6 +50,10 @@ private:
     Routine jobCodeSubmit(std::string code);
     void SessionFailed(const std::string& errorString);
 
+    /// Somebody is signed in, and not as a guest.
+    bool HoldsAccount() const;
+    void ForgetUser();
+
     void LoggedInBegin();
     bool IsClosedToGuest(const ShellGame& game) const;
     void ChangeLanguage();

@@ -89,6 +89,10 @@ void Campaigns::parseReferralLink(const std::string& metadata)
 
 Routine Campaigns::ApplyToJob()
 {
+    // All requests share one error text, and that of the talents would pass for a refused application.
+    co_await Until([this] { return !authenticator->isBusy(); });
+    if (!authenticator->isLoggedIn())
+        co_return;
     co_await authenticator->applyToJobGraphQL();
     if (!authenticator->ErrorString.empty())
         Errors().DisplayFailure(authenticator->ErrorString);

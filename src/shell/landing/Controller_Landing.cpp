@@ -92,7 +92,7 @@ void Controller_Landing::LogoutButtonClicked()
     Hide("Popup_LogoutConfirmation");
     SignOut();
     Get<AccountForms>()->EmptyAllForms();
-    Get<TalentsView>()->clearZelmos();
+    Get<TalentsView>()->ForgetUser();
     GotoState("intro");
 }
 

@@ -35,7 +35,7 @@ Routine TalentsView::ProcessZelmos()
     clearZelmos();
     if (!authenticator->isZelmoDataRetrieved()) {
         Show(InForm(View, RefreshButton));
-        // The user may have signed out meanwhile.
+        // From any other view the way back fetches again.
         if (Landing().IsInState("zelmos"))
             Errors().DisplayFailure(authenticator->ErrorString);
         co_return;
@@ -45,6 +45,12 @@ Routine TalentsView::ProcessZelmos()
     for (std::size_t index = 0; index < Talents(true).size(); ++index)
         AddEntry(SuperList, index, true);
     ShowLowerLists(Talents(false).size() > TopCount, !Talents(true).empty());
+}
+
+void TalentsView::ForgetUser()
+{
+    fetch.Stop();
+    clearZelmos();
 }
 
 void TalentsView::clearZelmos()

@@ -14,11 +14,13 @@ public:
     void Begin();
     /// Fetches the talents and builds the lists anew, unless that is going on already.
     void getZelmos();
-    void clearZelmos();
+    /// Empties the lists and gives up a fetch that is going on.
+    void ForgetUser();
     void DisplayZelmoPopupClicked(std::size_t zelmoIndex, bool superZelmo);
 
 private:
     Routine ProcessZelmos();
+    void clearZelmos();
     void ShowLowerLists(bool more, bool super);
     void AddEntry(std::string_view list, std::size_t index, bool superZelmo);
     const std::vector<ZelmoInfo>& Talents(bool superZelmos) const;

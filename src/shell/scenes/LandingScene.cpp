@@ -204,9 +204,11 @@ private:
                    Call(settings, &SettingsView::TermsofServiceButtonClicked));
         AddMenuRow(form, "Button_Privacy", "lock", "Privacy", "",
                    Call(settings, &SettingsView::PrivacyPolicyButtonClicked));
-        AddMenuRow(
-            form, "Button_Credits", "star", "Credits_and_legal_stuff", "",
-            Call(object.Add<ButtonController_Credits>(), &ButtonController_Credits::CreditsButtonClicked));
+        // The game played last stays the current product, and Drenchford's credits lead into its own menus.
+        auto& credits = object.Add<ButtonController_Credits>();
+        credits.sceneName = "CombinedCredits";
+        AddMenuRow(form, "Button_Credits", "star", "Credits_and_legal_stuff", "",
+                   Call(credits, &ButtonController_Credits::CreditsButtonClicked));
         AddMenuRow(form, "Button_Logout", "logout", "Log_out", "",
                    Call(landing, &Controller_Landing::DisplayLogoutConfirmationPopup));
         const ButtonOptions quiet{.kind = ButtonKind::Link, .color = ThemeOf(form).mutedText};
