@@ -2,6 +2,7 @@
 
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
+#include "debug/scenes/CreepYard.h"
 #include "debug/scenes/DrenchfordWorkshop.h"
 #include "debug/scenes/EngineSampler.h"
 #include "debug/scenes/LauncherYard.h"
@@ -51,10 +52,13 @@ SceneList DebugScenesOfGame(int game)
     if (game == GameInfo::GAME_TY)
         return {{"TepanyoTitle", tepanyo::BuildTitle}};
     if (game == GameInfo::GAME_DF)
-        return {
-            {"LauncherYard", BuildLauncherYard},           {"DrenchfordWorkshop", BuildDrenchfordWorkshop},
-            {"DrenchfordDragCamera", BuildDragCameraYard}, {"DrenchfordZoomCamera", BuildZoomCameraYard},
-            {"DrenchfordMaps", BuildDrenchfordMaps},       {"DrenchfordMenuCover", BuildDrenchfordMenuCover}};
+        return {{"LauncherYard", BuildLauncherYard},
+                {"DrenchfordWorkshop", BuildDrenchfordWorkshop},
+                {"DrenchfordDragCamera", BuildDragCameraYard},
+                {"DrenchfordZoomCamera", BuildZoomCameraYard},
+                {"DrenchfordMaps", BuildDrenchfordMaps},
+                {"DrenchfordMenuCover", BuildDrenchfordMenuCover},
+                {"CreepYard", BuildCreepYard}};
     return {};
 }
 

@@ -13,14 +13,6 @@ using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Pointwise;
 
-template <class Kind>
-Kind& AddSpawner(SceneObject& object)
-{
-    auto& spawner = object.Add<Kind>();
-    spawner.spawnAttributes.bAscending = true;
-    return spawner;
-}
-
 /// A group that releases so many imps, one a frame.
 template <class Controller>
 Controller& AddGroup(SceneObject& parent, std::string name, int imps)

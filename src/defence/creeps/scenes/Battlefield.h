@@ -19,4 +19,13 @@ float GroundAlphaAt(float x);
 /// track.
 SceneObject& PlaceOnTrack(SceneObject& gameplayLayer, const Template& unit, float x, int lane = 0);
 
+/// A spawner of that kind whose creeps walk towards the gates.
+template <class Kind>
+Kind& AddSpawner(SceneObject& object)
+{
+    auto& spawner = object.Add<Kind>();
+    spawner.spawnAttributes.bAscending = true;
+    return spawner;
+}
+
 } // namespace zelmo

@@ -35,6 +35,8 @@ void BuildSoak(SceneObject& object)
     object.Add<DestroyAfterDelay>(SplashSeconds);
 }
 
+} // namespace
+
 /// The body of its own keeps the blast from counting as part of the balloon that it hangs below.
 void AddBlast(Explosion& explosion, float radius, DefenceSound sound)
 {
@@ -48,8 +50,6 @@ void AddBlast(Explosion& explosion, float radius, DefenceSound sound)
     explosion.duration = SplashSeconds;
     explosion.explosionSound = sound;
 }
-
-} // namespace
 
 void AddDropletBody(Droplet& droplet)
 {

@@ -7,6 +7,7 @@ namespace zelmo {
 
 class Droplet;
 class DropletGenerator;
+class Explosion;
 
 namespace launcher {
 
@@ -17,6 +18,8 @@ void AddDropletBody(Droplet& droplet);
 /// A generator of `WaterDroplet`s whose spray stays together as a splash.
 DropletGenerator& AddSprayer(SceneObject& object);
 
+/// Gives an explosion's object its area and a ring of foam.
+void AddBlast(Explosion& explosion, float radius, DefenceSound sound);
 /// The ring of foam of a balloon. It does no damage, but it puts out burning flowers.
 Template Splash(float radius, DefenceSound sound);
 /// A splash that hurts fire creatures and sprays droplets of its own.
