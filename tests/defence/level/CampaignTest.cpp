@@ -1,3 +1,4 @@
+#include "core/widgets/ProgressBar.h"
 #include "defence/level/DefenceGame.h"
 #include "defence/level/buildings/CastleGates.h"
 
@@ -51,6 +52,29 @@ TEST(DefenceCampaign, IsWonByANewcomerWhoHesitatesAndMisses)
     game.player.scatter = 6;
     EXPECT_TRUE(game.player.PlayGame()) << SceneLoader::CurrentName();
 }
+
+class GoodDefender : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoodDefender, EarnsTheBonusGoalAndThreeStars)
+{
+    DefenceGame game(GetParam());
+    const LevelFile file = LevelFile::Load(GetParam()).value();
+    game.player.hesitation = 0.5;
+    game.player.lobs = file.goal.kind == LevelFile::GoalKind::Lob;
+    ASSERT_TRUE(game.player.PlayLevel());
+
+    EXPECT_TRUE(game.Level().SubobjectiveComplete);
+    EXPECT_EQ(game.Saved().getLevelData(GetParam()).stars, 3) << game.Level().Score();
+    if (file.objective == LevelFile::Objective::Defence) {
+        const ProgressBar& waves = *game.Level().GetProgressBar();
+        EXPECT_EQ(waves.CurrentValue(), waves.MaxValue());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, GoodDefender,
+                         testing::Values("Tutorial_Flick_Flowers", "Tutorial_Fill", "Leaky_Buckets",
+                                         "Defend_The_Gates", "Palm_Grove", "Green_Guard", "The_Siege",
+                                         "The_Fire_Prince"));
 
 TEST(DefenceCampaign, TheLevelThatCannotBeLostIsStillWonAfterALongWait)
 {
@@ -140,6 +164,7 @@ TEST(DefenceLevel, OnlyPlayCanBePausedAndThenOnlyTheLevelClockRuns)
     game.Run(0.5s);
     game.player.Tap("TopRightAnchor/PauseButton");
     EXPECT_FALSE(game.Shows("PauseOverlay"));
+    EXPECT_EQ(game.Level().GetProgressBar()->CurrentValue(), 150);
     ASSERT_TRUE(game.player.WatchIntro());
 
     game.SetFocus(false);

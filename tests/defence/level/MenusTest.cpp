@@ -2,6 +2,7 @@
 #include "defence/level/DefenceGame.h"
 #include "defence/level/SoundManager_DF.h"
 #include "defence/level/buttons/TextEntryBox.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/platform/Links.h"
 
@@ -87,6 +88,23 @@ TEST(DefenceMenus, TheSoundSwitchOutlastsARelaunch)
     game.Run(0.5s);
     EXPECT_TRUE(SoundManager_DF::Find()->Muted());
     EXPECT_EQ(game.SpriteOf("SoundRollout"), "settings_btns_sfx_off");
+}
+
+TEST(DefenceMenus, SilenceHoldsInALevelThatIsNotPausedAfterARelaunch)
+{
+    DefenceGame game(drenchford::FirstLevelName);
+    ASSERT_TRUE(game.player.WatchIntro());
+    for (const char* button :
+         {"TopRightAnchor/PauseButton", "TopLeftAnchor/Settings", "MusicRollout", "SoundRollout"})
+        game.Open(button);
+
+    game.Restart();
+    ASSERT_TRUE(game.UntilScene(drenchford::FirstLevelName));
+    ASSERT_TRUE(game.player.WatchIntro());
+    const auto sources = SoundManager_DF::Find()->Object().GetAllInChildren<AudioSource>();
+    ASSERT_FALSE(sources.empty());
+    for (const AudioSource* source : sources)
+        EXPECT_TRUE(source->mute);
 }
 
 TEST(DefenceMenus, TheChalkboardsSpringToTheStopThatADragChose)

@@ -113,9 +113,14 @@ void DefencePlayer::Throw()
     if (phone.Shows("StagedPump") && !hand.PumpTo(aim->stage))
         return;
     phone.Run(Phone::Duration(hesitation));
-    if ((aim = ChooseAim()))
-        hand.FlickAt(Vec2(aim->object->Position()) + Vec2(chance.Range(-scatter, scatter), aim->height),
-                     aim->velocity);
+    aim = ChooseAim();
+    if (!aim)
+        return;
+    const Vec2 target = Vec2(aim->object->Position()) + Vec2(chance.Range(-scatter, scatter), aim->height);
+    if (lobs)
+        hand.LobAt(target, aim->velocity);
+    else
+        hand.FlickAt(target, aim->velocity);
 }
 
 void DefencePlayer::PlayUntil(const std::function<bool()>& done)

@@ -14,6 +14,7 @@ class DefencePlayer {
 public:
     double hesitation = 0; ///< seconds ahead of each throw
     float scatter = 0;     ///< world units by which a throw may fall short or go too far
+    bool lobs = false;     ///< throws in high arcs, not flat ones
 
     explicit DefencePlayer(AppPhone& phone);
 

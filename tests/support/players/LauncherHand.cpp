@@ -14,6 +14,7 @@ namespace {
 constexpr double StrokeSeconds = 0.1;
 constexpr float ShortestFlight = 0.3F;
 constexpr float LongestFlight = 1.6F;
+constexpr float LobFlight = 1.55F;
 constexpr float FlightStep = 0.05F;
 
 /// What a stroke at one unit a second does to the balloon. A faster one does so in proportion.
@@ -33,11 +34,11 @@ Feel FeelOf(FlickSpring spring, int frames, float frameSeconds)
             spring.ThrowVelocity().x * spring.flick_LaunchStrength * Time::PhysicsDelta};
 }
 
-/// The finger's velocity for the flattest throw that the launcher can make.
-Vec2 StrokeFor(Vec2 way, Vec2 targetVelocity, Feel feel, float topSpeed)
+/// The finger's velocity for the flattest throw of at least `leastFlight` seconds that the launcher can make.
+Vec2 StrokeFor(Vec2 way, Vec2 targetVelocity, float leastFlight, Feel feel, float topSpeed)
 {
     Vec2 stroke{};
-    for (float flight = ShortestFlight; flight < LongestFlight; flight += FlightStep) {
+    for (float flight = leastFlight; flight < LongestFlight; flight += FlightStep) {
         const Vec2 fall = Vec2(Physics::Gravity()) * flight * (flight + Time::PhysicsDelta) / 2.0F;
         stroke = (way + targetVelocity * flight - fall) / (feel.carry + feel.speed * flight);
         if (glm::length(stroke) * feel.speed <= topSpeed)
@@ -94,6 +95,16 @@ bool LauncherHand::PumpTo(int stage)
 
 bool LauncherHand::FlickAt(Vec2 target, Vec2 targetVelocity)
 {
+    return Throw(target, targetVelocity, ShortestFlight);
+}
+
+bool LauncherHand::LobAt(Vec2 target, Vec2 targetVelocity)
+{
+    return Throw(target, targetVelocity, LobFlight);
+}
+
+bool LauncherHand::Throw(Vec2 target, Vec2 targetVelocity, float leastFlight)
+{
     const Ref<Balloon> balloon = ReadyBalloon();
     if (!balloon)
         return false;
@@ -103,8 +114,8 @@ bool LauncherHand::FlickAt(Vec2 target, Vec2 targetVelocity)
     const Feel feel = FeelOf(control.flickAttributes, frames, static_cast<float>(phone.frameSeconds));
 
     const Vec2 start = Launcher().GetLoadedPosition();
-    const Vec2 stroke =
-        StrokeFor(target - start, targetVelocity, feel, control.launch_SpeedMax * Time::PhysicsDelta);
+    const Vec2 stroke = StrokeFor(target - start, targetVelocity, leastFlight, feel,
+                                  control.launch_SpeedMax * Time::PhysicsDelta);
     phone.Drag(Pixel(start), Pixel(start + stroke * static_cast<float>(duration.count())), duration);
     return balloon && !balloon->IsGrabbable();
 }

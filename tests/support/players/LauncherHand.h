@@ -20,6 +20,8 @@ public:
     bool PumpTo(int stage);
     /// Flicks the ready balloon at a world point, ahead of it if that is moving. False if it did not fly.
     bool FlickAt(Vec2 target, Vec2 targetVelocity = {});
+    /// The same in a high arc.
+    bool LobAt(Vec2 target, Vec2 targetVelocity = {});
 
     /// Where a world point is on the screen.
     static Vec2 Pixel(Vec2 worldPoint);
@@ -27,6 +29,7 @@ public:
 
 private:
     Contraption& Launcher() const;
+    bool Throw(Vec2 target, Vec2 targetVelocity, float leastFlight);
 
     Phone& phone;
 };

@@ -106,7 +106,15 @@ def add_results(sheet):
     sheet.add("beaker_surface", 88, 4, rect(0, 0, 88, 4, lighten(WATER, 0.6), 2))
 
 
+def professor_cloud():
+    puffs = ((30, 42, 24), (66, 32, 30), (110, 30, 28), (150, 36, 26), (176, 46, 20),
+             (70, 50, 24), (124, 50, 24))
+    underside = [circle(x, y + 5, radius, lighten(WATER, 0.65)) for x, y, radius in puffs]
+    return group(*underside, *(circle(x, y, radius, WHITE) for x, y, radius in puffs))
+
+
 def add_panels(sheet):
+    sheet.add("professor_cloud", 200, 80, professor_cloud())
     frame = rect(0, 6, 160, 154, INK, 22, opacity=0.3) + rect(0, 0, 160, 154, shade(WOOD), 22)
     slate = rect(2, 1, 156, 148, WOOD, 20) + rect(16, 15, 128, 122, shade(SLATE), 9) + rect(18, 20, 124, 116,
                                                                                             SLATE, 8)

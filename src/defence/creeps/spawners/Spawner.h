@@ -13,6 +13,7 @@ public:
     TrackObject::SpawnAttributes spawnAttributes;
     int spawnLimit = NoLimit;
     std::string parentObjectName = "100_GameplayLayer";
+    bool countsOnProgressBar = true; ///< its creeps lengthen the bar of a defence level
 
     virtual void StartSpawning() { GotoState("Active"); }
     /// As far as it is known beforehand.

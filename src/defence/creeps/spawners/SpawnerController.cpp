@@ -77,7 +77,8 @@ void SpawnerController::OnStart()
 float SpawnerController::getProgressBarEventValue(float maxValue) const
 {
     for (const Spawner* spawner : spawners)
-        maxValue += static_cast<float>(spawner->GetTotalCreepsToSpawn());
+        if (spawner->countsOnProgressBar)
+            maxValue += static_cast<float>(spawner->GetTotalCreepsToSpawn());
     return maxValue;
 }
 

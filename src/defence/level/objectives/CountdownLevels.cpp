@@ -21,7 +21,8 @@ void LevelController_Countdown::OnStart()
     countdown = levelDuration;
     if (ProgressBar* bar = GetProgressBar())
         bar->addEvent(countdown, "default");
-    ShowTimeLeft();
+    // The bar starts later in this frame, and empties itself when it does.
+    After(0, [this] { ShowTimeLeft(); });
 }
 
 void LevelController_Countdown::GameplayUpdate()

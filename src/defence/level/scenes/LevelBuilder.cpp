@@ -2,6 +2,7 @@
 
 #include "core/input/InputListener.h"
 #include "defence/Dimensions.h"
+#include "defence/creeps/enemies/Character_Puffer.h"
 #include "defence/creeps/plants/Character_FlowerPlantoid.h"
 #include "defence/creeps/plants/Character_PalmPlantoid.h"
 #include "defence/creeps/scenes/Battlefield.h"
@@ -76,17 +77,22 @@ SceneObject& AddPiece(SceneObject& layer, const LevelFile::Piece& piece)
     return object;
 }
 
-void AddWave(SceneObject& object, const LevelFile::Wave& wave)
+void AddSpawner(SceneObject& object, const LevelFile::Release& release)
 {
     auto& spawner = object.Add<Spawner_Waves>();
     spawner.spawnAttributes.bAscending = true;
     spawner.waveStartTimes = {0};
-    for (const auto& [creep, times] : wave.releases) {
-        for (const float time : times)
-            spawner.waveDefinition.push_back(
-                {.typeIndex = static_cast<int>(spawner.typesInWave.size()), .timeOffset = time});
-        spawner.typesInWave.push_back(creep);
-    }
+    spawner.typesInWave = {release.creep};
+    for (const float time : release.times)
+        spawner.waveDefinition.push_back({.timeOffset = time});
+    // A puffer never reports its death, so its share of the bar would stay empty.
+    spawner.countsOnProgressBar = !release.creep.Get<Character_Puffer>();
+}
+
+void AddWave(SceneObject& object, const LevelFile::Wave& wave)
+{
+    for (const LevelFile::Release& release : wave.releases)
+        AddSpawner(object, release);
     auto& controller = object.Add<SpawnerController_NumAlive>();
     controller.numAlive = wave.leftAlive;
     // The last wave waits for those that the earlier ones left alive too.
@@ -169,11 +175,15 @@ SubobjectiveTriggerZone& AddLobZone(SceneObject& parent)
 {
     constexpr Vec2 Size{50, 60};
     constexpr float DashStep = 2.5F;
+    constexpr Color DashTint = Color::Hex(0x3060E0);
     SceneObject& zone = parent.AddChild("LobZone").At(-16, LobHeight);
     zone.layer = collision::Ground;
     zone.Add<BoxCollider>(Vec3(Size, ColliderDepth), Vec3(0, Size.y / 2, 0)).isTrigger = true;
-    for (float x = -Size.x / 2; x < Size.x / 2; x += DashStep)
-        AddPicture(zone, "Dash", "dash", {x, 0}).sortingLayer = sorting::Ground;
+    for (float x = -Size.x / 2; x < Size.x / 2; x += DashStep) {
+        SpriteRenderer& dash = AddPicture(zone, "Dash", "dash", {x, 0});
+        dash.sortingLayer = sorting::Ground;
+        dash.color = DashTint;
+    }
     return zone.Add<SubobjectiveTriggerZone>();
 }
 

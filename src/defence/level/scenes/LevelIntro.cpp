@@ -12,8 +12,9 @@ namespace zelmo::drenchford {
 
 namespace {
 
-constexpr Vec2 ProfessorPlace{-24, -12};
-constexpr Vec2 ProfessorOffStage{-39, -12};
+constexpr Vec2 ProfessorPlace{-26, -2.5F};
+constexpr Vec2 ProfessorOffStage{-40, -2.5F};
+constexpr Vec3 CloudPlace{0, 0.2F, 0.1F}; ///< behind his feet
 constexpr float WalkSeconds = 0.4F;
 constexpr float PanSeconds = 0.9F;
 
@@ -80,6 +81,8 @@ void AddLesson(Script& script, SceneObject& stage, const std::vector<Slide>& sli
 {
     AddSlidePanel(stage, "TutorialPanel", {-3, 2}, slides).SetActive(false);
     SceneObject& professor = AddProfessor(stage, ProfessorOffStage, {}).Object();
+    // He floats, so that he hides nothing that stands on the field.
+    AddPicture(professor, "Cloud", "professor_cloud", {}).Object().SetLocalPosition(CloudPlace);
     auto& puppet = professor.Add<AnimController_Puppet>();
 
     script.Walk(professor, ProfessorPlace);
