@@ -2,10 +2,7 @@
 
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
-#include "debug/scenes/CreepYard.h"
-#include "debug/scenes/DrenchfordWorkshop.h"
-#include "debug/scenes/EngineSampler.h"
-#include "debug/scenes/LauncherYard.h"
+#include "debug/scenes/DebugScenes.h"
 #include "defence/level/scenes/DefenceScenes.h"
 #include "maze/scenes/MazeScenes.h"
 #include "restaurant/scenes/RestaurantScenes.h"
@@ -22,6 +19,8 @@ SceneList FrontEndScenes(Product product)
     case Product::Tepanyo:
     case Product::Drenchford:
         return SingleGameShell(false);
+    case Product::Developer:
+        return WithDebugButtons(CombinedShell());
     default:
         return CombinedShell();
     }
@@ -42,24 +41,6 @@ SceneList ScenesOfGame(int game)
     default:
         return {};
     }
-}
-
-/// The debug scenes that need that game's services, or with `GAME_NONE` those that need none.
-SceneList DebugScenesOfGame(int game)
-{
-    if (game == GameInfo::GAME_NONE)
-        return {{"EngineSampler", BuildEngineSampler}};
-    if (game == GameInfo::GAME_TY)
-        return {{"TepanyoTitle", tepanyo::BuildTitle}};
-    if (game == GameInfo::GAME_DF)
-        return {{"LauncherYard", BuildLauncherYard},
-                {"DrenchfordWorkshop", BuildDrenchfordWorkshop},
-                {"DrenchfordDragCamera", BuildDragCameraYard},
-                {"DrenchfordZoomCamera", BuildZoomCameraYard},
-                {"DrenchfordMaps", BuildDrenchfordMaps},
-                {"DrenchfordMenuCover", BuildDrenchfordMenuCover},
-                {"CreepYard", BuildCreepYard}};
-    return {};
 }
 
 std::vector<int> GamesOf(Product product)

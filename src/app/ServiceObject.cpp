@@ -9,6 +9,7 @@
 #include "core/services/VibrationManager.h"
 #include "core/sound/SoundSingletonInitializer.h"
 #include "core/text/LocalizationInitializer.h"
+#include "debug/overlays/DebugManager.h"
 #include "defence/creeps/track/SpatialQueryManager.h"
 #include "defence/level/SoundManager_DF.h"
 #include "maze/LevelController_PX.h"
@@ -36,6 +37,7 @@ void BuildServiceObject(SceneObject& services)
     services.Add<InputManager>();
     services.Add<SceneManager_DF>();
     services.Add<VibrationManager>();
+    services.Add<DebugManager>();
 
     services.Add<SpatialQueryManager>();
     services.Add<GameDataTracker>();

@@ -2,6 +2,7 @@
 #include "support/players/DefencePlayer.h"
 #include "support/players/MazePlayer.h"
 #include "support/players/RestaurantPlayer.h"
+#include "telemetry/Logger.h"
 
 namespace zelmo {
 namespace {
@@ -92,6 +93,8 @@ TEST_F(Journey, LosesNothingWhenUploadsFailAndTheAppRestartsBetweenGames)
     }));
 
     phone.server.ClearFaults();
+    // A round that is sitting out its last failure ignores a call to retry.
+    ASSERT_TRUE(phone.Until([this] { return !phone.Service<Logger>().SendingData(); }, 60s));
     ExpectThreeWholeSessions();
 }
 

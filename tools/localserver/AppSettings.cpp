@@ -46,7 +46,7 @@ nlohmann::json DeveloperSettings(Backend& backend)
     const Account developer = known ? *known : backend.SignUp(DeveloperEmail, password);
 
     return {{"testToken", store.Secret("test token", backend.TokenFor(developer.id))},
-            {"campaignAccessKey", SampleJob::AccessKey},
+            {"campaignAccessKey", backend.campaignAccessKey},
             {"campaignJobId", SampleJob::Id},
             {"aesKey", store.Secret("AES key", RandomText(AesKeyLength))},
             {"aesVector", store.Secret("AES vector", RandomText(AesVectorLength))},

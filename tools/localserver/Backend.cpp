@@ -9,6 +9,7 @@ namespace zelmo::localserver {
 namespace {
 
 constexpr std::size_t SecretKeyLength = 129;
+constexpr std::size_t CampaignKeyLength = 25;
 constexpr std::size_t ShareKeyLength = 12;
 constexpr std::size_t ShortestPassword = 8;
 
@@ -57,6 +58,7 @@ Refusal Malformed(std::string complaint, std::string code)
 Backend::Backend(Options chosen, std::string address)
     : options(std::move(chosen)), address(std::move(address)), store(options.databaseFile),
       appKeys(KeptKeyPair(store, "app")), developerKeys(KeptKeyPair(store, "developer")),
+      campaignAccessKey(store.Secret("campaign key", LowerCase(RandomText(CampaignKeyLength)))),
       backupInputToken(store.Secret("backup input token", RandomUuid())),
       tokenSecret(store.Secret("token secret", RandomText(SecretKeyLength)))
 {

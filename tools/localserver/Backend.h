@@ -37,7 +37,8 @@ public:
     const std::string address; ///< scheme, host and port
     Store store;
     const KeyPair appKeys;
-    const KeyPair developerKeys; ///< for the developer tools' own requests
+    const KeyPair developerKeys;         ///< for the developer tools' own requests
+    const std::string campaignAccessKey; ///< opens the sample job to the developer tools
     const std::string backupInputToken;
 
 private:

@@ -13,7 +13,7 @@ namespace zelmo::localserver {
 namespace {
 
 constexpr std::size_t SaltLength = 16;
-constexpr std::size_t TokenIdLength = 12;
+constexpr std::size_t TokenIdLength = 10;
 
 const unsigned char* BytesOf(std::string_view text)
 {

@@ -56,7 +56,8 @@ Reply AnswerApplication(Backend& backend, Account account, std::string_view argu
     const Json accessKey = Json::parse(arguments.substr(middle + ApplicationMiddle.size()), nullptr, false);
     if (!jobId || !accessKey.is_string())
         throw Malformed("the job application's arguments are not a number and a string");
-    if (*jobId != SampleJob::Id || accessKey != SampleJob::AccessKey)
+    const bool keyFits = accessKey == SampleJob::AccessKey || accessKey == backend.campaignAccessKey;
+    if (*jobId != SampleJob::Id || !keyFits)
         return GraphError("This job link is not valid.");
 
     account.appliedToSampleJob = true;

@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace zelmo {
-namespace {
 
 Canvas* RootCanvas()
 {
@@ -15,8 +14,6 @@ Canvas* RootCanvas()
             return canvas;
     return nullptr;
 }
-
-} // namespace
 
 void AutoAddCanvasScaler::OnStart()
 {

@@ -7,6 +7,11 @@
 
 namespace zelmo {
 
+class Canvas;
+
+/// The first canvas of the scene that has no parent, or null.
+Canvas* RootCanvas();
+
 /// Makes the root canvas scale with the screen's height, and removes its own object.
 class AutoAddCanvasScaler final : public Component {
 public:
