@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/ArabicShaping.h"
+#include "core/text/Localizer.h"
 #include "engine/scene/Component.h"
 #include "restaurant/Labels.h"
 #include "restaurant/Level.h"
@@ -14,11 +14,11 @@ class LevelDisplay final : public Component {
 public:
     void setLevel(const Level& level) { tepanyo::SetLabel(Object(), "Text", level.name); }
 
-    /// The word before the number, which in Arabic is to its right.
+    /// The word before the number, which in Arabic and Hebrew is to its right.
     void SetTitle(const std::string& title)
     {
         tepanyo::SetLabel(Object(), "Title", title);
-        const float reading = IsShapedArabic(title) ? -1 : 1;
+        const float reading = Localizer::Language() == "ar" || Localizer::Language() == "he" ? -1 : 1;
         PutOnSide("Title", -reading);
         PutOnSide("Text", reading);
     }
