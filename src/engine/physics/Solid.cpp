@@ -73,9 +73,17 @@ void Solid::Fit(std::span<Presence* const> colliders, Vec3 centre, Vec2 axis)
     if (changed)
         Rebuild();
     rigid->setWorldTransform(ToBullet(centre, axis));
-    // Added at its place, or it would be paired with everything at the origin.
-    if (changed)
-        world.addRigidBody(rigid.get());
+}
+
+bool Solid::MayTouch(const Solid& other) const
+{
+    if (parts.size() > 1 || other.parts.size() > 1)
+        return true;
+    const Presence& first = Part(0);
+    const Presence& second = other.Part(0);
+    const bool areSpheres =
+        first.shape.kind == Shape::Kind::Sphere && second.shape.kind == Shape::Kind::Sphere;
+    return (!areSpheres || first.shape.Overlaps(second.shape)) && first.MayMeet(second);
 }
 
 void Solid::Rebuild()
@@ -100,6 +108,7 @@ void Solid::Rebuild()
     rigid->setFlags(BT_DISABLE_WORLD_GRAVITY);
     if (kind == Kind::Dynamic)
         rigid->setActivationState(DISABLE_DEACTIVATION);
+    world.addRigidBody(rigid.get());
 }
 
 } // namespace zelmo::physics

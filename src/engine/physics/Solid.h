@@ -24,6 +24,9 @@ public:
     /// have changed relative to that centre.
     void Fit(std::span<Presence* const> colliders, Vec3 centre, Vec2 axis);
 
+    /// False where it is plain without Bullet that the two have no contact in this step.
+    bool MayTouch(const Solid& other) const;
+
     btRigidBody& Rigid() const { return *rigid; }
     /// The collider behind the part index of one of Bullet's contact points.
     Presence& Part(int index) const { return *parts[parts.size() == 1 ? 0 : index].collider; }

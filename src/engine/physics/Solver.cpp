@@ -1,5 +1,6 @@
 #include "engine/physics/Solver.h"
 
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Motion.h"
 #include "engine/scene/Time.h"
@@ -36,6 +37,7 @@ public:
                   btCollisionConfiguration& configuration, Meetings& meetings)
         : btDiscreteDynamicsWorld(&dispatcher, &broadphase, nullptr, &configuration), meetings(meetings)
     {
+        getDispatchInfo().m_useContinuous = false;
     }
 
     void performDiscreteCollisionDetection() override
@@ -48,6 +50,10 @@ public:
     }
 
 private:
+    // Bullet's guesses at where the bodies will be are not needed: `Motion` stops the fast ones.
+    void predictUnconstraintMotion(btScalar) override {}
+    void createPredictiveContacts(btScalar) override {}
+
     /// A manifold holds the points of one pair of colliders.
     void Screen(btPersistentManifold& manifold)
     {
@@ -96,7 +102,7 @@ struct Solver::Parts {
     btSphereBoxCollisionAlgorithm::CreateFunc boxOnSphere;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     ScreenedWorld world;
 };
 

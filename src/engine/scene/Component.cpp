@@ -17,11 +17,6 @@ void Component::Destroy(float delaySeconds)
     object->scene.Doom(*this, delaySeconds);
 }
 
-bool Component::IsDoomed() const
-{
-    return Scene::HasCome(destroyTime) || object->IsDoomed();
-}
-
 RoutineHandle Component::Start(Routine routine, std::string_view name)
 {
     return Scheduler::Current().Start(std::move(routine), *this, name);

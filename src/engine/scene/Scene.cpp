@@ -105,7 +105,7 @@ void Scene::RunPendingStarts()
     }
 }
 
-void Scene::RunStep(void (Component::*hook)())
+[[gnu::flatten]] void Scene::RunStep(void (Component::*hook)())
 {
     RunPendingStarts();
     // Hooks add objects and components, so both lists are walked by index.
@@ -125,6 +125,20 @@ void Scene::RunStep(void (Component::*hook)())
 bool Scene::HasCome(double destroyTime)
 {
     return std::isfinite(destroyTime) && Time::Current().PreciseNow() + TimeTolerance >= destroyTime;
+}
+
+// These two stand here so that they are inlined into `RunStep`, which asks them of every component.
+bool SceneObject::IsDoomed() const
+{
+    for (const SceneObject* object = this; object; object = object->parent)
+        if (Scene::HasCome(object->destroyTime))
+            return true;
+    return false;
+}
+
+bool Component::IsDoomed() const
+{
+    return Scene::HasCome(destroyTime) || object->IsDoomed();
 }
 
 void Scene::Doom(SceneObject& object, float delaySeconds)

@@ -145,11 +145,6 @@ void SceneObject::Destroy(float delaySeconds)
     scene.Doom(*this, delaySeconds);
 }
 
-bool SceneObject::IsDoomed() const
-{
-    return Scene::HasCome(destroyTime) || (parent && parent->IsDoomed());
-}
-
 void SceneObject::SurviveSceneLoads()
 {
     if (parent)

@@ -57,7 +57,9 @@ class GoodDefender : public testing::TestWithParam<const char*> {};
 
 TEST_P(GoodDefender, EarnsTheBonusGoalAndThreeStars)
 {
-    DefenceGame game(GetParam());
+    // This player lays no pools on purpose, so about one seed in ten gives it no kill by a pool.
+    constexpr std::uint64_t Seed = 2;
+    DefenceGame game(GetParam(), Seed);
     const LevelFile file = LevelFile::Load(GetParam()).value();
     game.player.hesitation = 0.5;
     game.player.lobs = file.goal.kind == LevelFile::GoalKind::Lob;

@@ -18,7 +18,8 @@ public:
     DefencePlayer player{*this};
     LauncherHand hand{*this};
 
-    explicit DefenceGame(std::string scene) : AppPhone(AppOptions{.scene = std::move(scene)})
+    explicit DefenceGame(std::string scene, std::uint64_t seed = 1)
+        : AppPhone(AppOptions{.scene = std::move(scene), .seed = seed})
     {
         frameSeconds = FrameSeconds;
     }

@@ -34,6 +34,12 @@ constexpr float ReshapeRate = 14; ///< per second
 /// The last share of its time in which an evaporating droplet dwindles.
 constexpr float DwindlingShare = 0.35F;
 
+/// Nearly all that a droplet meets is another's trigger, which the layer tells sooner than a look-up.
+bool IsDropletReach(const Collider& collider)
+{
+    return collider.Object().layer == collision::WaterReach;
+}
+
 } // namespace
 
 void Droplet::OnCreate()
@@ -125,18 +131,19 @@ void Droplet::Evaporate()
 
 void Droplet::OnTriggerEnter(Collider& other)
 {
-    if (auto* absorber = GetOnObjectOrParent<WaterAbsorber>(other.Object()))
-        triggeringAbsorbers.emplace_back(absorber);
-    else if (const SceneObject* parent = other.Object().Parent())
-        if (auto* droplet = parent->Get<Droplet>(); droplet && droplet != this)
+    if (IsDropletReach(other)) {
+        if (auto* droplet = other.Object().Parent()->Get<Droplet>())
             updatePooling(*droplet);
+    } else if (auto* absorber = GetOnObjectOrParent<WaterAbsorber>(other.Object())) {
+        triggeringAbsorbers.emplace_back(absorber);
+    }
 }
 
 void Droplet::OnTriggerExit(Collider& other)
 {
     if (poolingDroplet && other.Object().Parent() == &poolingDroplet->Object())
         unpool();
-    else if (!triggeringAbsorbers.empty())
+    else if (!triggeringAbsorbers.empty() && !IsDropletReach(other))
         EraseOne(triggeringAbsorbers, GetOnObjectOrParent<WaterAbsorber>(other.Object()));
 }
 
@@ -334,7 +341,7 @@ Routine Droplet_AOEStage::delayLeaveAOEStage()
 void Droplet_AOEStage::OnTriggerEnter(Collider& other)
 {
     Droplet::OnTriggerEnter(other);
-    if (!inAOEStage)
+    if (!inAOEStage || IsDropletReach(other))
         return;
     auto* unit = GetOnObjectOrParent<TrackObject>(other.Object());
     if (unit && unit->DropletAOEBalloonID() != BalloonID() &&
