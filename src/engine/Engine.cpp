@@ -120,11 +120,11 @@ void Engine::Step(double realSeconds)
         StepPhysics();
     run.physics.Interpolate(run.time.PhysicsFraction());
 
-    run.scene.RunStep(&Component::OnUpdate);
+    run.scene.RunStep(&Component::OnUpdate, &FrequentHooks::update);
     run.scheduler.RunFrame();
     run.tweens.RunFrame();
 
-    run.scene.RunStep(&Component::OnLateUpdate);
+    run.scene.RunStep(&Component::OnLateUpdate, &FrequentHooks::lateUpdate);
     FinishFrame();
     run.audio.EndFrame(hasFocus);
     if (run.options.display != Display::None)
@@ -157,7 +157,7 @@ void Engine::SetFocus(bool focused)
 void Engine::StepPhysics()
 {
     modules->physics.BeginStep();
-    modules->scene.RunStep(&Component::OnPhysicsStep);
+    modules->scene.RunStep(&Component::OnPhysicsStep, &FrequentHooks::physicsStep);
     modules->physics.Solve();
     modules->scheduler.RunAfterPhysicsStep();
 }

@@ -77,6 +77,8 @@ void Meetings::Report(Presence& keeper, const Meeting& meeting, Stage stage)
     const Presence& other = *meeting.other;
     if (keeper.gone || other.gone)
         return;
+    if (stage == Stage::Stay && !keeper.hearsStay && !other.hearsStay)
+        return;
     if (stage == Stage::Enter && (keeper.collider.IsDoomed() || other.collider.IsDoomed()))
         return;
 

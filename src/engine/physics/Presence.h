@@ -52,6 +52,7 @@ struct Presence {
     const std::uint64_t serial;
     bool gone = false; ///< switched off; the collider may no longer exist
 
+    bool hearsStay = false; ///< a component of its object or its owner has such a hook
     bool isTrigger = false;
     std::uint32_t layerBit = 0;
     std::uint32_t layersMet = 0;

@@ -91,6 +91,7 @@ void World::Read(Presence& collider)
     collider.layerBit = LayerBit(collider.object.layer);
     collider.layersMet = Physics::LayersMetBy(collider.object.layer);
     collider.owner = motion ? &motion->object : &collider.object;
+    collider.hearsStay = collider.object.Hooks().stay || collider.owner->Hooks().stay;
     collider.mover = motion && !motion->body.kinematic ? motion : nullptr;
     if (collider.isTrigger)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Event.h"
+#include "engine/scene/FrequentHooks.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
@@ -104,6 +105,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines;
     std::uint64_t serial = 0;
     double destroyTime = std::numeric_limits<double>::infinity();
+    FrequentHooks hooks;
     bool enabled = true;
     bool created = false;
     bool on = false;

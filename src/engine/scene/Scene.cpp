@@ -105,16 +105,18 @@ void Scene::RunPendingStarts()
     }
 }
 
-[[gnu::flatten]] void Scene::RunStep(void (Component::*hook)())
+[[gnu::flatten]] void Scene::RunStep(void (Component::*hook)(), bool FrequentHooks::*used)
 {
     RunPendingStarts();
     // Hooks add objects and components, so both lists are walked by index.
     for (std::size_t objectIndex = 0; objectIndex < objects.size(); ++objectIndex) {
         const SceneObject& object = *objects[objectIndex];
+        if (!(object.hooks.*used))
+            continue;
         for (std::size_t index = 0; object.active && index < object.components.size(); ++index) {
             Component& component = *object.components[index];
             // What is doomed could not look up its own neighbours any more.
-            if (component.on && !component.IsDoomed())
+            if (component.hooks.*used && component.on && !component.IsDoomed())
                 (component.*hook)();
             if (!pendingStarts.empty())
                 RunPendingStarts();

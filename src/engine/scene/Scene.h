@@ -76,7 +76,7 @@ public:
 
     void RunPendingStarts();
     /// Calls a per-frame hook of every running component, with pending starts ahead of each call.
-    void RunStep(void (Component::*hook)());
+    void RunStep(void (Component::*hook)(), bool FrequentHooks::*used);
     void DestroyDoomed();
     /// Destroys everything that does not survive scene loads.
     void Unload();

@@ -20,18 +20,21 @@ SceneObject::SceneObject(Scene& scene, std::string name, std::uint64_t serial)
 
 SceneObject::~SceneObject() = default;
 
-Component& SceneObject::Attach(std::unique_ptr<Component> component, Component::Copier copier)
+Component& SceneObject::Attach(std::unique_ptr<Component> component, Component::Copier copier,
+                               FrequentHooks used)
 {
     Component& added = *components.emplace_back(std::move(component));
     added.object = this;
     added.copier = copier;
+    added.hooks = used;
+    hooks.Include(used);
     scene.Welcome(added);
     return added;
 }
 
 Component& SceneObject::AttachCopyOf(const Component& original)
 {
-    return Attach(original.copier(original), original.copier);
+    return Attach(original.copier(original), original.copier, original.hooks);
 }
 
 SceneObject& SceneObject::AddChild(std::string childName)

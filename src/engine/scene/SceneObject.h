@@ -55,6 +55,8 @@ public:
     /// Calls a hook of each component that is switched on.
     template <class... Parameters, class... Arguments>
     void Send(void (Component::*hook)(Parameters...), Arguments&&... arguments);
+    /// Those that any of its components, past or present, has a use for.
+    const FrequentHooks& Hooks() const { return hooks; }
 
     SceneObject* Parent() const { return parent; }
     /// Copy it before a loop that adds or reparents children.
@@ -110,7 +112,7 @@ private:
 
     SceneObject(Scene& scene, std::string name, std::uint64_t serial);
 
-    Component& Attach(std::unique_ptr<Component> component, Component::Copier copier);
+    Component& Attach(std::unique_ptr<Component> component, Component::Copier copier, FrequentHooks used);
     Component& AttachCopyOf(const Component& original);
     void FollowParentActivity();
     void MarkActivity(std::vector<Component*>& affected);
@@ -126,6 +128,7 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    FrequentHooks hooks;
 
     Vec3 localPosition{0};
     float localAngle = 0;
@@ -154,7 +157,8 @@ T& SceneObject::Add(Arguments&&... arguments)
         copier = [](const Component& original) -> std::unique_ptr<Component> {
             return std::make_unique<T>(static_cast<const T&>(original));
         };
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Arguments>(arguments)...), copier));
+    return static_cast<T&>(
+        Attach(std::make_unique<T>(std::forward<Arguments>(arguments)...), copier, FrequentHooks::Of<T>()));
 }
 
 template <class T>
