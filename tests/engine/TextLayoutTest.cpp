@@ -1,5 +1,6 @@
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/ArabicShaping.h"
+#include "engine/draw/TextRenderer.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,24 @@ TEST(TextLayout, ShrinksToFitWithoutSplittingAWord)
 
     layout.Set("OK", {.size = 20, .fitInto = {100, 25}});
     EXPECT_EQ(layout.FittedSize(), 20);
+}
+
+TEST(TextRenderer, OverflowsOnlyABoxThatItCannotShrinkInto)
+{
+    struct Case {
+        TextStyle style;
+        bool overflows;
+    };
+    for (const auto& [style, overflows] : {
+             Case{{.size = 1, .fitInto = {10, 2}}, false},
+             Case{{.size = 1, .fitInto = {2, 2}, .minSize = 0.9F}, true},
+             Case{{.size = 1, .fitInto = {20, 0.5F}, .minSize = 1}, true},
+             Case{{.size = 1}, false},
+         }) {
+        TextRenderer text("Einstellungen", 1);
+        text.style = style;
+        EXPECT_EQ(text.Overflows(), overflows) << style.fitInto.x << " by " << style.fitInto.y;
+    }
 }
 
 TEST(TextLayout, FindsEachCaretPositionAgain)

@@ -52,13 +52,15 @@ class EveryLanguage : public testing::TestWithParam<LanguageInfo> {};
 
 TEST_P(EveryLanguage, FitsTheBoxesOfTheWidgets)
 {
-    for (const char* scene : {"Intro_Vertical", "Landing", "Common_FrontEnd", "GameTips", "CombinedCredits",
-                              "Level_Intro_HowTo", "Tutorial"}) {
+    for (const char* scene :
+         {"Intro_Vertical", "Landing", "Common_FrontEnd", "GameTips", "CombinedCredits", "Level_Intro_HowTo",
+          "Tutorial", "Game", "Tutorial_Flick_Flowers", "Defend_The_Gates", "000_00_Intro", "000_01_MainMenu",
+          "000_02_LevelSelect", "000_05_Credits"}) {
         AppPhone phone({.scene = scene, .language = std::string(GetParam().name)});
         phone.Step(2);
         for (Canvas* canvas : Scene::FindAll<Canvas>())
             Reveal(canvas->Object());
-        phone.Step(2);
+        phone.Run(3s); // for the first panels of a level
         for (const std::string& path : phone.OverflowingTexts())
             ADD_FAILURE() << scene << ": " << path << " overflows with " << phone.TextOf(path);
     }

@@ -74,7 +74,7 @@ public:
     void Fill(std::string_view path, std::string text);
     /// What a text field shows, or the first text on or below the object.
     std::string TextOf(std::string_view path) const;
-    /// The paths of the texts on active objects that stick out of their boxes.
+    /// The paths of the texts on active objects that stick out of their boxes, on the screen or in the world.
     std::vector<std::string> OverflowingTexts() const;
 
     /// Closes the app in order; the data folder stays.

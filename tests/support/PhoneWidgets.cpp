@@ -143,6 +143,9 @@ std::vector<std::string> Phone::OverflowingTexts() const
     for (Text* text : Scene::FindAll<Text>())
         if (text->IsOn() && text->Overflows())
             paths.push_back(text->Object().Path());
+    for (TextRenderer* text : Scene::FindAll<TextRenderer>())
+        if (text->IsOn() && text->visible && text->Overflows())
+            paths.push_back(text->Object().Path());
     return paths;
 }
 

@@ -14,6 +14,16 @@ const TextLayout& TextRenderer::Layout() const
     return layout;
 }
 
+bool TextRenderer::Overflows() const
+{
+    // Rounding may make a text this much larger than the box that was measured for it.
+    const float tolerance = 0.01F * style.size;
+    const Vec2 box = style.fitInto;
+    const Vec2 size = Layout().Size();
+    const auto exceeds = [&](float length, float limit) { return limit > 0 && length > limit + tolerance; };
+    return !text.empty() && (exceeds(size.x, box.x) || exceeds(size.y, box.y));
+}
+
 Rect TextRenderer::LocalBounds() const
 {
     return text.empty() ? Rect{} : Layout().PlaceIn({});

@@ -21,6 +21,9 @@ public:
     TextRenderer(std::string text, float size, Color color = White);
 
     const TextLayout& Layout() const;
+    /// Whether it sticks out of the box that its style fits it into, even after shrinking. A text without a
+    /// box never does.
+    bool Overflows() const;
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter) override;
