@@ -1,3 +1,4 @@
+#include "core/services/SceneManager_DF.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "server/UserAuthenticator.h"
@@ -122,6 +123,15 @@ TEST_F(SingleGame, OfTwoLoginLinksInOneRoundTripTheLaterHolds)
     phone.Settle();
     EXPECT_EQ(phone.Service<UserAuthenticator>().UID, bob.id);
     EXPECT_EQ(phone.TextOf("Text_HelloUser"), "Welcome, Bob!");
+}
+
+TEST_F(SingleGame, ALoginLinkOpensTheFrontEndEvenWhileASceneIsLoading)
+{
+    SceneManager_DF::Get()->LoadScene("GameTips");
+    OpenLoginLink();
+    phone.Run(1s);
+    EXPECT_EQ(SceneLoader::CurrentName(), "Common_FrontEnd");
+    EXPECT_EQ(phone.HubState(), "loggedIn");
 }
 
 TEST_F(SingleGame, WithTheServerDownAGuestIsToldSoAndCanGoOnLater)
