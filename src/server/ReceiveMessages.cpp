@@ -67,6 +67,8 @@ std::string ReceiveMessages::openURLComplete(std::string_view url)
         OnTokenWhileFrontEndOpen();
     } else {
         authenticator->Get<GameInfo>()->TransitionToScene = "_useToken";
+        // A level that is still loading would take the front end's place.
+        SceneLoader::DropBackgroundLoads();
         SceneLoader::Load(FrontEndScene);
     }
     return token;

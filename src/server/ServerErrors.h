@@ -8,6 +8,9 @@ namespace zelmo {
 
 inline constexpr auto ERROR_NO_CONNECTION =
     "No network available. Please turn on your cellular or WiFi network.";
+/// For a connection that broke, a certificate that was refused or a reply that was too long. What the
+/// transfer library says about it goes to the log only, as players get texts from the string tables.
+inline constexpr auto ERROR_CONNECTION_FAILED = "The connection to the server failed. Please try again.";
 inline constexpr auto API_ERROR_500 = "Internal Server Error";
 
 /// What to tell the user about one of the server's error codes; none for a code without a text.

@@ -155,9 +155,13 @@ Routine UserAuthenticator::getUser()
         co_return;
     }
 
+    const std::string token = JwtToken;
     Request request = PlatformRequest(HttpMethod::Get, ApiUrl(api::USER_URL, userId), api::EMPTY_OBJECT_BODY);
     co_await Exchange(request);
     gettingUser = false;
+    // A later login link has brought another token, and the fetch of its user holds.
+    if (JwtToken != token)
+        co_return;
 
     const auto& reply = ReplyTo(request);
     if (TextOf(reply, api::UID_TITLE).empty() || TextOf(reply, api::SUCCESS_TITLE) == "false")

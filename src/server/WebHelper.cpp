@@ -31,7 +31,8 @@ std::string TransportErrorText(const HttpResponse& response)
     case HttpOutcome::Aborted:
         return "Request cancelled";
     default:
-        return response.error.empty() ? ERROR_NO_CONNECTION : response.error;
+        Log::Info("WH: the transfer failed: {}", response.error);
+        return ERROR_CONNECTION_FAILED;
     }
 }
 

@@ -218,11 +218,12 @@ constexpr auto WrongTypes = R"({"success":true,"userId":[1],"id":{},"eligible":"
 const Trouble Troubles[] = {
     {"Refused", nullptr, false, ERROR_NO_CONNECTION},
     {"TimedOut", Fault::Hang, false, ERROR_NO_CONNECTION},
-    {"Dropped", Fault::DropBefore},
+    {"Dropped", Fault::DropBefore, false, ERROR_CONNECTION_FAILED},
     {"ProxyPage", [] { return Fault::Answer(503, "<HTML>503</HTML>"); }},
     {"Forbidden", [] { return Fault::Answer(403, R"({"defaultUserMessage":"No"})"); }, false, "No"},
     {"Unexplained", [] { return Fault::Answer(500, "{}"); }},
-    {"Huge", [] { return Fault::Answer(200, '"' + std::string(17 << 20, 'x') + '"'); }},
+    {"Huge", [] { return Fault::Answer(200, '"' + std::string(17 << 20, 'x') + '"'); }, false,
+     ERROR_CONNECTION_FAILED},
     {"WrongTypes", [] { return Fault::Answer(200, WrongTypes); }, true},
     {"DeeplyNested", [] { return Fault::Answer(200, Nested(200'000)); }, true},
 };

@@ -1,5 +1,7 @@
+#include "core/services/SceneManager_DF.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
+#include "server/UserAuthenticator.h"
 #include "support/app/FrontEnd.h"
 #include "support/players/MazePlayer.h"
 #include "support/players/RestaurantPlayer.h"
@@ -102,6 +104,33 @@ TEST_F(SingleGame, ALinkWhileItIsOpenSignsInAndARefusedOneDoesNot)
     EXPECT_EQ(phone.HubState(), "splash");
 
     OpenLoginLink();
+    EXPECT_EQ(phone.HubState(), "loggedIn");
+}
+
+TEST_F(SingleGame, OfTwoLoginLinksInOneRoundTripTheLaterHolds)
+{
+    SceneLoader::Load("Common_FrontEnd");
+    phone.Settle();
+    const auto bob = server.CreateUser("bob@example.test", "Sesame-1816", "Bob");
+    phone.httpPatience = 20ms;
+    server.Inject("/users/" + ada.id, Fault::Hang());
+    Links::Receive(ada.loginLink);
+    phone.Step(3);
+    Links::Receive(bob.loginLink);
+    phone.Settle();
+    server.ReleaseHeld();
+    phone.httpPatience = 5s;
+    phone.Settle();
+    EXPECT_EQ(phone.Service<UserAuthenticator>().UID, bob.id);
+    EXPECT_EQ(phone.TextOf("Text_HelloUser"), "Welcome, Bob!");
+}
+
+TEST_F(SingleGame, ALoginLinkOpensTheFrontEndEvenWhileASceneIsLoading)
+{
+    SceneManager_DF::Get()->LoadScene("GameTips");
+    OpenLoginLink();
+    phone.Run(1s);
+    EXPECT_EQ(SceneLoader::CurrentName(), "Common_FrontEnd");
     EXPECT_EQ(phone.HubState(), "loggedIn");
 }
 

@@ -123,6 +123,15 @@ TEST_F(Landing, WithTheServerDownEveryFormShowsAnErrorAndStaysUsable)
     EXPECT_THAT(phone.TakeError(), StartsWith(NoNetwork));
 }
 
+TEST(LandingInGerman, ABrokenConnectionIsExplainedInThePlayersLanguage)
+{
+    FrontEnd phone(AppOptions{.scene = "Landing", .language = "German"});
+    const auto ada = phone.server.CreateUser();
+    phone.server.Inject("/user/login", Fault::DropBefore());
+    phone.LogIn(ada);
+    EXPECT_THAT(phone.TakeError(), HasSubstr("Die Verbindung zum Server ist fehlgeschlagen."));
+}
+
 TEST_F(Landing, AResetGetsTheSameAnswerWhetherOrNotTheAccountExists)
 {
     phone.Click("Button_Login");

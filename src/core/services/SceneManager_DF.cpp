@@ -45,6 +45,10 @@ Routine SceneManager_DF::Load(std::string sceneName, OnLoadedDelegate onLoaded, 
     sceneLoads[sceneName] = load;
     co_await NextFrame();
     co_await Until([&] { return load->Progress() >= SceneLoad::Ready; });
+    if (load->WasDropped()) {
+        sceneLoads.erase(sceneName);
+        co_return;
+    }
 
     if (activateOnLoaded)
         load->allowActivation = true;

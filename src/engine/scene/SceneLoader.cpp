@@ -37,6 +37,15 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(std::string_view name, 
     return load;
 }
 
+void SceneLoader::DropBackgroundLoads()
+{
+    // They stay listed until their decoding ends, so that nobody waits for it.
+    for (const auto& load : Current().backgroundLoads) {
+        load->dropped = true;
+        load->progress = 1;
+    }
+}
+
 bool SceneLoader::Has(std::string_view name)
 {
     return std::ranges::find(Scenes(), name, &SceneEntry::name) != Scenes().end();
@@ -59,7 +68,7 @@ void SceneLoader::ApplyPendingChanges()
         Open(*entry, true);
 
     for (const auto& load : std::vector(backgroundLoads)) {
-        if (!IsDecoded(*load))
+        if (load->dropped || !IsDecoded(*load))
             continue;
         load->progress = SceneLoad::Ready;
         if (load->allowActivation) {
@@ -67,7 +76,9 @@ void SceneLoader::ApplyPendingChanges()
             load->progress = 1;
         }
     }
-    std::erase_if(backgroundLoads, [](const auto& load) { return load->IsDone(); });
+    std::erase_if(backgroundLoads, [this](const auto& load) {
+        return load->IsDone() && (!load->dropped || IsDecoded(*load));
+    });
 }
 
 bool SceneLoader::IsDecoded(SceneLoad& load) const

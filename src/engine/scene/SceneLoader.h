@@ -33,14 +33,17 @@ public:
     bool allowActivation = true;
 
     float Progress() const { return progress; }
-    /// The scene has been built, or there is no such scene.
+    /// The scene has been built, or there is no such scene, or the load was dropped.
     bool IsDone() const { return progress >= 1; }
+    /// It will never be built.
+    bool WasDropped() const { return dropped; }
 
 private:
     friend class SceneLoader;
 
     const SceneEntry* entry = nullptr;
     bool additive = false;
+    bool dropped = false;
     float progress = 0;
     std::future<void> decoding;
 };
@@ -55,6 +58,8 @@ public:
     static void Load(std::string_view name);
     static void LoadAdditive(std::string_view name);
     static std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, bool additive = false);
+    /// Background loads that have not built their scene yet never will.
+    static void DropBackgroundLoads();
 
     static const std::string& CurrentName() { return Current().currentName; }
     static const SceneList& Scenes() { return Current().scenes; }

@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "server/UserAuthenticator.h"
+#include "telemetry/Logger.h"
 
 namespace zelmo {
 
@@ -17,6 +18,14 @@ void ShellScreen::OnStart()
     Time::SetScale(1);
     Screen::SetOrientation(Orientation::Portrait);
     gameInfo->DeviceID = Device::Id();
+}
+
+void ShellScreen::StartAndRetryUploads()
+{
+    Log::Info("time scale: {}", Time::Scale());
+    ShellScreen::OnStart();
+    Log::Info("time scale: {}", Time::Scale());
+    logger->RetryFailedBatches();
 }
 
 void ShellScreen::OnUpdate()

@@ -28,6 +28,8 @@ public:
     void OnUpdate() override;
 
 protected:
+    /// The opening of the screens that follow a game, which also send what still waits to be sent.
+    void StartAndRetryUploads();
     /// A state that shows one object below the canvas while it lasts, and then calls `begin`, if there is
     /// one.
     void AddViewState(std::string name, std::string view, std::function<void()> begin = nullptr);

@@ -4,7 +4,6 @@
 #include "core/text/LocalizeStaticUIText.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
-#include "telemetry/Logger.h"
 
 namespace zelmo {
 namespace {
@@ -26,8 +25,7 @@ constexpr GameCredits Credits[] = {
 
 void Controller_CreditsScreen::OnStart()
 {
-    ShellScreen::OnStart();
-    logger->RetryFailedBatches();
+    StartAndRetryUploads();
 
     const auto* credits = std::ranges::find(Credits, gameInfo->GameName, &GameCredits::gameName);
     if (credits == std::end(Credits))

@@ -34,15 +34,21 @@ void Controller_DataUpload::UploadButtonClicked()
 Routine Controller_DataUpload::uploadBatches()
 {
     constexpr float UploadSeconds = 3;
-    Button& button = *Object().GetInChildren<Button>();
+    const Ref<Button> button = Object().GetInChildren<Button>();
     bUploading = true;
-    button.interactable = false;
+    SetInteractable(button, false);
     logger->RetryFailedBatches();
     co_await NextFrame();
     co_await Seconds(UploadSeconds);
     GotoState("postUpload");
     bUploading = false;
-    button.interactable = true;
+    SetInteractable(button, true);
+}
+
+void Controller_DataUpload::SetInteractable(const Ref<Button>& button, bool interactable)
+{
+    if (button)
+        button->interactable = interactable;
 }
 
 } // namespace zelmo

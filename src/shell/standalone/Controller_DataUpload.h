@@ -5,6 +5,8 @@
 
 namespace zelmo {
 
+class Button;
+
 /// A small panel that retries the waiting uploads. It shows one of its children "LoggedOut", "NoWifi" and
 /// "Ready"; nothing tells it of the network, so it never chooses "NoWifi" by itself.
 class Controller_DataUpload final : public StateMachineObject, ShellPart {
@@ -19,6 +21,7 @@ private:
     void updateState();
     void ShowOnly(std::string_view child);
     Routine uploadBatches();
+    static void SetInteractable(const Ref<Button>& button, bool interactable);
 
     bool bUploading = false;
 };

@@ -9,8 +9,7 @@ namespace zelmo {
 
 void Controller_RegisterUpsell::OnStart()
 {
-    ShellScreen::OnStart();
-    logger->RetryFailedBatches();
+    StartAndRetryUploads();
 }
 
 void Controller_RegisterUpsell::CancelButtonClicked()
