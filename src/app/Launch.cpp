@@ -82,9 +82,10 @@ std::optional<EngineOptions> OptionsFor(Product product, const CommandLine& line
 void StepFrame(Engine& engine)
 {
     constexpr std::chrono::seconds Patience{2};
+    constexpr double FrameSeconds = 1.0 / 60;
     if (Http::Pending() > 0)
         Http::Wait(Patience);
-    engine.Step(1.0 / 60);
+    engine.Step(FrameSeconds);
 }
 
 /// Frames are counted from the opening of the scene that was asked for.

@@ -93,7 +93,9 @@ void Logger::BackupLog(const LogMessage& message, const std::string& hash)
 
 float Logger::AdjustRetryDelay(float delay)
 {
-    return std::clamp(delay * 2, 1.0F, 3600.0F);
+    constexpr float ShortestDelay = 1;   ///< seconds
+    constexpr float LongestDelay = 3600; ///< seconds
+    return std::clamp(delay * 2, ShortestDelay, LongestDelay);
 }
 
 void Logger::SceneLoaded()

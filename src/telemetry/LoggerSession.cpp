@@ -12,10 +12,12 @@ constexpr std::string_view batchHeader = "{ \"messages\": [";
 constexpr std::string_view batchSeparator = ", ";
 constexpr std::string_view batchFooter = "] }";
 
+constexpr int BackupInterval = 1000;
+
 /// The first two messages, every thousandth after them, and the shutdown.
 bool IsBackedUp(const LogMessage& message, int number)
 {
-    return number == 0 || number % 1000 == 1 || message.MessageType() == GameEvent_Shutdown::Type;
+    return number == 0 || number % BackupInterval == 1 || message.MessageType() == GameEvent_Shutdown::Type;
 }
 
 } // namespace

@@ -73,11 +73,16 @@ const ProductIdentity& IdentityOf(int gameID)
 
 int GameInfo::GameOfSceneCount(std::size_t scenes)
 {
-    if (scenes <= 10)
+    // The most scenes that each single-game program may have; the combined app has more.
+    constexpr std::size_t MostScenesOfRestaurant = 10;
+    constexpr std::size_t MostScenesOfDefence = 30;
+    constexpr std::size_t MostScenesOfMaze = 60;
+
+    if (scenes <= MostScenesOfRestaurant)
         return GAME_TY;
-    if (scenes <= 30)
+    if (scenes <= MostScenesOfDefence)
         return GAME_DF;
-    return scenes <= 60 ? GAME_PX : GAME_NONE;
+    return scenes <= MostScenesOfMaze ? GAME_PX : GAME_NONE;
 }
 
 void GameInfo::OnCreate()
