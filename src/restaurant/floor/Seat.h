@@ -12,7 +12,7 @@ class Dish;
 class Seat final : public ActionTargetObject {
 public:
     /// From a seat to the customer on it.
-    static constexpr Vec3 SeatingOffset{0, 0.85F, 0};
+    static constexpr Vec3 SeatingOffset{0, 1.42F, 0};
 
     float availableDelay = 0.25F; ///< seconds before a freed seat is offered again
 
