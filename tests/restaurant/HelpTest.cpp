@@ -26,7 +26,7 @@ TEST(Help, IgnoredCustomersFailOnceAfter25SecondsAndTheThirdBringsIt)
     Restaurant restaurant;
     restaurant.WaitFor([&] { return restaurant.State("HelpPopup") == "Show"; }, 60s);
     restaurant.Run(500ms);
-    EXPECT_EQ(restaurant.Object("HelpPopup").Position(), Vec3(-1, -1.35F, 0));
+    EXPECT_EQ(restaurant.Object("HelpPopup").Position(), Vec3(-1, -1.62F, 0));
     EXPECT_EQ(restaurant.Label("HelpPopup/HelpText"),
               "Don't ignore your customers!\nTap them to take their order.");
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "restaurant/Restaurant.h"
 #include "restaurant/floor/Waypoint.h"
+#include "restaurant/scenes/FloorPlan.h"
 
 namespace zelmo {
 namespace {
@@ -63,7 +64,7 @@ TEST(Order, MessagesDescribeTheCustomerTheDishAndTheirTimes)
     const std::string face = customer.Object().name;
     const std::string emotion(EmotionName(customer.getCurrentEmotion()));
     const int intensity = customer.getCurrentIntensity();
-    const std::string position = fmt::format("({:.1f}, 1.8)", customer.Object().Position().x);
+    const std::string position = fmt::format("({:.1f}, 2.3)", customer.Object().Position().x);
     ServeOneOrder(restaurant);
 
     const auto first = [&](const std::string& type) { return restaurant.Messages(type).at(0); };
@@ -179,6 +180,44 @@ TEST(Order, TheCloseUpAndThePromptShowOnlyWhileTheCustomerOrders)
         EXPECT_EQ(customer.Object().Scale(), Vec3(1));
         EXPECT_EQ(customer.Object().Position(), seated);
         EXPECT_FALSE(promptShows());
+    }
+}
+
+TEST(Order, TheCloseUpCoversNeitherTheTopBarNorAnotherCustomersPatience)
+{
+    Restaurant restaurant(3);
+    restaurant.Run(3s);
+    restaurant.TapAt({20, 20});
+    const auto boundsUnder = [](const SceneObject& object) {
+        std::vector<Rect> bounds;
+        for (const Renderer* renderer : object.GetAllInChildren<Renderer>())
+            bounds.push_back(renderer->Bounds());
+        return bounds;
+    };
+    std::vector<Rect> topBar;
+    for (const auto* path : {"UI/LevelDisplay", "UI/ServiceMeter", "UI/Timer"})
+        std::ranges::copy(boundsUnder(restaurant.Object(path)), std::back_inserter(topBar));
+
+    std::set<int> seats;
+    while (std::ssize(seats) < tepanyo::plan::SeatCount) {
+        Customer& customer = restaurant.NextCustomer();
+        restaurant.TakeOrder(customer);
+        restaurant.Run(1s);
+        const std::array shown{customer.Object().Get<Renderer>()->Bounds(),
+                               customer.Object().Find<Renderer>("Shadow")->Bounds(),
+                               restaurant.Get<Renderer>("UI/PickEmotionDisplay/Board").Bounds()};
+        std::vector<Rect> uncovered = topBar;
+        for (const Customer* other : restaurant.Controller().Customers())
+            if (other != &customer)
+                std::ranges::copy(boundsUnder(*other->Object().Find("Meter")), std::back_inserter(uncovered));
+
+        for (const Rect& readable : uncovered)
+            for (const Rect& cover : shown)
+                EXPECT_FALSE(cover.Overlaps(readable)) << "seat " << customer.getSeat().Number();
+        seats.insert(customer.getSeat().Number());
+        // Its plate stays on the counter, so that the next customer sits elsewhere.
+        restaurant.PickUp(restaurant.Cook(customer.getCurrentEmotion()));
+        restaurant.SendWaiterTo(customer.Object());
     }
 }
 

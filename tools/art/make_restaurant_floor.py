@@ -100,7 +100,7 @@ def make_signs():
     add_about(sheet, "hand", (76, 90), (29, 3), signs.pointing_hand())
     add_about(sheet, "banner", (640, 124), (320, 62), signs.banner())
     add_about(sheet, "sunburst", (420, 420), (210, 210), signs.sunburst())
-    sheet.add("order_card", 292, 430, signs.order_card())
+    sheet.add("order_card", 264, 430, signs.order_card())
     sheet.save()
 
 

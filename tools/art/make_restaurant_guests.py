@@ -7,11 +7,11 @@ from sheet import Sheet
 
 # An ordering guest is shown 2.1 times as large, and must be sharp at that size.
 UNITS = 210
-WIDTH, HEIGHT = 264, 340
+WIDTH, HEIGHT = 244, 340
 FACE_Y = 150
 
-# Puts the lower edge of a seated guest just behind the far edge of the counter.
-PIVOT = (0.5, 0.37)
+# High on the guest, so that the face of a guest who orders grows mostly downwards and stays below the top bar.
+PIVOT = (0.5, 0.72)
 
 
 def poses(look):

@@ -11,8 +11,9 @@ class Dish;
 /// the dish are gone. Its object is named by its number.
 class Seat final : public ActionTargetObject {
 public:
-    /// From a seat to the customer on it.
-    static constexpr Vec3 SeatingOffset{0, 0.85F, 0};
+    /// From a seat to the customer on it. Guest pictures hang from a point high on the head, so that a
+    /// close-up grows downwards.
+    static constexpr Vec3 SeatingOffset{0, 1.42F, 0};
 
     float availableDelay = 0.25F; ///< seconds before a freed seat is offered again
 

@@ -10,7 +10,8 @@ class TextRenderer;
 /// localized and shaped already.
 class HelpPopup final : public StateMachineObject {
 public:
-    static constexpr Vec3 ShownPlace{-1, -1.35F, 0};
+    /// Low over the floor, below the patience of a customer who orders and above the dishes on the stations.
+    static constexpr Vec3 ShownPlace{-1, -1.62F, 0};
     static constexpr Vec3 HiddenPlace{-1, -4.2F, 0};
     /// What it says on its way out.
     static constexpr auto SUCCESS_TEXT = "Nice.";

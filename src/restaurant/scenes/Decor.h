@@ -22,8 +22,8 @@ inline constexpr float VeilOpacity = 0.65F;
 
 /// The width of the star strip as drawn, and the width and height of the meter in front of a customer.
 inline constexpr float StarStripWidth = 3.2F;
-inline constexpr float PatienceStarsWidth = 1.15F;
-inline constexpr Vec2 PatiencePlaqueSize{1.3F, 0.3F};
+inline constexpr float PatienceStarsWidth = 1.0F;
+inline constexpr Vec2 PatiencePlaqueSize{1.12F, 0.28F};
 
 /// Where something is drawn among the rest.
 struct Depth {

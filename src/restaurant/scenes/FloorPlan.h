@@ -22,8 +22,8 @@ inline constexpr Vec2 ServiceMeterPlace{0, 3.3F};
 inline constexpr Vec2 TimerPlace{5.75F, 3.3F};
 
 /// From a customer, before any scaling.
-inline constexpr Vec2 MeterOffset{0, -0.78F};
-inline constexpr Vec2 OrderCardOffset{0, 0.033F};
+inline constexpr Vec2 MeterOffset{0, -1.35F};
+inline constexpr Vec2 OrderCardOffset{0, -0.537F};
 
 /// From a station.
 inline constexpr Vec2 DishOffset{0, 0.27F};
@@ -35,7 +35,7 @@ inline constexpr Vec2 CounterOffset{0.48F, -0.3F};
 inline constexpr Vec2 HandOffset{0.62F, 1.0F};
 
 /// The tap areas, from their objects. No two of them overlap.
-inline constexpr Rect CustomerArea{{-0.6F, -0.42F}, {0.6F, 0.8F}};
+inline constexpr Rect CustomerArea{{-0.6F, -0.99F}, {0.6F, 0.23F}};
 inline constexpr Rect DishArea{{-0.7F, -0.26F}, {0.7F, 0.42F}};
 inline constexpr Rect StationArea{{-0.76F, -1.05F}, {0.76F, 0}};
 inline constexpr Rect SinkArea{{-0.7F, -0.9F}, {0.65F, 0.65F}};

@@ -135,8 +135,8 @@ void AddHud(Scene& scene)
 void AddHelpPopup(Scene& scene)
 {
     auto& popup = scene.Add("HelpPopup").SetLocalPosition(HelpPopup::HiddenPlace);
-    AddBoard(popup, "note", {6.2F, 1.1F}, HelpDepth);
-    AddLettering(popup, "HelpText", {0.3F, Dark, Box(0, 0.03F, 5.8F, 0.9F)}, HelpDepth + 1);
+    AddBoard(popup, "note", {6.2F, 0.9F}, HelpDepth);
+    AddLettering(popup, "HelpText", {0.3F, Dark, Box(0, 0.02F, 5.8F, 0.78F)}, HelpDepth + 1);
     popup.Add<HelpPopup>();
 }
 

@@ -35,8 +35,8 @@ def _body(look):
         + mirrored(path("M36,112L58,130L32,172L0,160Z", lighten(look.shirt, 0.75))),
     }
     return group(
-        path("M-128,220C-128,150 -104,134 -40,120H40C104,134 128,150 128,220Z", look.shirt),
-        mirrored(stroke("M88,178Q84,200 86,220", shade(look.shirt), 5)),
+        path("M-118,220C-118,150 -96,134 -40,120H40C96,134 118,150 118,220Z", look.shirt),
+        mirrored(stroke("M82,178Q78,200 80,220", shade(look.shirt), 5)),
         path("M-35,70V124L0,140L35,124V70Z", look.skin),
         necklines[look.neckline],
         path("M-35,70V108Q0,146 35,112V70Z", mix(look.skin, "#7a2c18", 0.3)),

@@ -27,9 +27,10 @@ def framed(width, height, fill, frame, radius, rim):
 
 
 def order_card():
-    """What an ordering guest is shown on: 292 by 430, with room for the stars below the picture."""
-    window = path("M10,348V30Q10,10 30,10H262Q282,10 282,30V348Z", CREAM)
-    return framed(292, 430, DARK, RED, 28, 6) + window + circle(146, 170, 130, "#ffe2ad")
+    """What an ordering guest is shown on: 264 by 430, with room for the stars below the picture. It is no wider
+    than the space between the neighbours' patience meters."""
+    window = path("M10,348V30Q10,10 30,10H234Q254,10 254,30V348Z", CREAM)
+    return framed(264, 430, DARK, RED, 28, 6) + window + circle(132, 170, 118, "#ffe2ad")
 
 
 def closed_menu():
