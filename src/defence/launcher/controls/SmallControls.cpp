@@ -1,9 +1,9 @@
 #include "defence/launcher/controls/SmallControls.h"
 
+#include "defence/level/buttons/SpriteButton.h"
 #include "engine/draw/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Button.h"
 
 namespace zelmo {
 namespace {
@@ -90,7 +90,7 @@ bool DragBar::Input_OnFingerUp(int fingerIndex, Vec2 fingerPos, float timeHeldDo
 
 void ReturnToContraption::OnStart()
 {
-    Get<Button>()->OnClick.Add(*this, &ReturnToContraption::OnPressed);
+    Get<SpriteButton>()->OnPressed.Add(*this, [this](SpriteButton&) { OnPressed(); });
     returnPosition = Camera::Main()->Object().Position();
 }
 
