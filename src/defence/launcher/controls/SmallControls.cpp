@@ -90,13 +90,18 @@ bool DragBar::Input_OnFingerUp(int fingerIndex, Vec2 fingerPos, float timeHeldDo
 
 void ReturnToContraption::OnStart()
 {
-    Get<SpriteButton>()->OnPressed.Add(*this, [this](SpriteButton&) { OnPressed(); });
-    returnPosition = Camera::Main()->Object().Position();
+    if (auto* button = Get<SpriteButton>())
+        button->OnPressed.Add(*this, [this](SpriteButton&) { OnPressed(); });
+    else
+        Log::Warning("ReturnToContraption:Start: {} has no button.", Object().name);
+    if (const Camera* camera = Camera::Main())
+        returnPosition = camera->Object().Position();
 }
 
 void ReturnToContraption::OnPressed()
 {
-    Camera::Main()->Object().SetPosition(returnPosition);
+    if (Camera* camera = Camera::Main())
+        camera->Object().SetPosition(returnPosition);
 }
 
 } // namespace zelmo
