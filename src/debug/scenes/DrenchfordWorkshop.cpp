@@ -7,6 +7,7 @@
 #include "defence/creeps/animation/AnimController.h"
 #include "defence/creeps/scenes/UnitParts.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
+#include "defence/launcher/controls/SmallControls.h"
 #include "defence/level/buildings/CastleGates.h"
 #include "defence/level/buttons/MenuButtons.h"
 #include "defence/level/buttons/TextEntryBox.h"
@@ -20,6 +21,8 @@
 #include "defence/level/scenes/LevelBuilder.h"
 #include "defence/level/scenes/Scenery.h"
 #include "defence/level/world/GameplayScripts.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -136,6 +139,35 @@ void BuildDrenchfordWorkshop(Scene& scene)
     AddSpareMeters(hud, level);
 }
 
+MeshRenderer& AddStrip(SceneObject& object, Vec2 size, Color color)
+{
+    auto& strip = object.Add<MeshRenderer>();
+    strip.mesh = Mesh::Quad({{0, -size.y / 2}, {size.x, size.y / 2}});
+    strip.color = color;
+    strip.sortingLayer = sorting::Labels;
+    return strip;
+}
+
+/// A bar along the foot of the view. It shows its value, and keeps the touches on it from the camera.
+void AddDragBar(SceneObject& camera)
+{
+    constexpr Vec2 BarSize{40, 2};
+    constexpr float BarPriority = 50;
+    SceneObject& bar =
+        camera.AddChild("DragBar").SetLocalPosition({-BarSize.x / 2, -15, -dimensions::CameraZ});
+    AddStrip(bar, BarSize, Color::Hex(0x1B2240));
+    auto& area = bar.Add<BoxCollider>(Vec3(BarSize, 1));
+    area.centre = {BarSize.x / 2, 0, 0};
+    area.isTrigger = true;
+    bar.Add<InputListener>(BarPriority).inputCamera = camera.Get<Camera>();
+
+    SceneObject& fill = bar.AddChild("Fill").SetLocalPosition({0, 0, -0.1F});
+    AddStrip(fill, BarSize - Vec2(0, 1), Color::Hex(0x19B8A6));
+    auto& dragBar = bar.Add<DragBar>();
+    dragBar.OnAlphaUpdate.Add(dragBar, [&fill](float alpha, float) { fill.SetScale({alpha, 1, 1}); });
+    dragBar.SetAlpha(0.5F);
+}
+
 void BuildDragCameraYard(Scene& scene)
 {
     SceneObject& camera = AddMainCamera(scene);
@@ -144,6 +176,10 @@ void BuildDragCameraYard(Scene& scene)
     movement.cameraBounds = {{-44, -18}, {32, 18}};
     movement.AutomaticMaxCameraSize = true;
     AddScenery(scene, "day");
+
+    SceneObject& controls = camera.AddChild("Controls").SetLocalPosition({0, 0, -dimensions::CameraZ});
+    AddButton(controls, "ReturnToContraption", "back", {-28, 14}).Add<ReturnToContraption>();
+    AddDragBar(camera);
 }
 
 void BuildZoomCameraYard(Scene& scene)

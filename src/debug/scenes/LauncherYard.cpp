@@ -4,6 +4,8 @@
 #include "defence/Dimensions.h"
 #include "defence/creeps/scenes/Battlefield.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
+#include "defence/launcher/balloon/AnimController_Balloon.h"
+#include "defence/launcher/balloon/Balloon.h"
 #include "defence/launcher/balloon/Projectile.h"
 #include "defence/launcher/controls/Catapult.h"
 #include "defence/launcher/controls/Controller_Grabber.h"
@@ -71,12 +73,32 @@ void BuildCatapult(SceneObject& station)
     object.Add<Controller_Catapult>().dragAttributes.drag_DistanceThreshold = 25;
 }
 
+/// Gives the first thrown stages the names that the grabber asks for. A grab then fills the balloon until the
+/// finger pulls it loose, though the balloon settles back into the stage of its volume at once.
+void NameStagesForGrabbing(SceneObject& balloon)
+{
+    constexpr std::pair<std::string_view, const char*> Renames[] = {
+        {"stage1", "attached"}, {"stage2", "fill"}, {"stage3", "free"}};
+    for (const auto& [stage, phase] : Renames) {
+        for (Balloon::StageData& data : balloon.Get<Balloon>()->balloonStageData)
+            if (data.name == stage) {
+                data.name = phase;
+                data.burstChance = 0;
+            }
+        for (auto& clips : balloon.Get<AnimController_Balloon>()->animationData)
+            if (clips.name == stage)
+                clips.name = phase;
+    }
+}
+
 void BuildGrabber(SceneObject& station)
 {
     AddBalloonStand(station, [](SceneObject& balloon) {
+        NameStagesForGrabbing(balloon);
         balloon.layer = collision::Touch;
         balloon.Add<SphereCollider>(4.0F).isTrigger = true;
         balloon.Add<Controller_Grabber>();
+        balloon.Add<Controller_Fill>();
     });
 }
 

@@ -1,4 +1,5 @@
 #include "Range.h"
+#include "defence/creeps/objects/Conditions.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
 #include "defence/launcher/contraption/Controller_Contraption.h"
 #include "defence/launcher/scenes/BalloonTemplates.h"
@@ -109,6 +110,19 @@ TEST(Contraption, AHitGivesTheImpactHealthExplodeAndAbsorbMessages)
     // 10 for the impact, 4 for the whole splash and 1 for each droplet.
     const Attribute_Character& attributes = hank.Attr_character();
     EXPECT_EQ(attributes.health_max - attributes.Health(), 14 + absorbed.size());
+}
+
+TEST(Contraption, OnlyASpecialBalloonSlowsTheUnitThatItHits)
+{
+    for (const auto& [balloon, slows] : {std::pair(RegularBalloon(), false), {SpecialBalloon(), true}}) {
+        SCOPED_TRACE(balloon.Name());
+        Range range({}, [balloon](Contraption& contraption) { contraption.balloons = {balloon}; });
+        const TrackObject& hank = range.Stand(units::Hank(), -5);
+        ASSERT_TRUE(range.hand.FlickAt({-5, -10}));
+        ASSERT_TRUE(range.Until([&] { return !range.Messages("ObjectEvent_BalloonImpact").empty(); }, 3s));
+
+        EXPECT_EQ(hank.Get<Condition_Slow>() != nullptr, slows);
+    }
 }
 
 TEST(Contraption, AMissEndsOnTheGroundOrAWallAndItsWaterEvaporates)

@@ -1,5 +1,8 @@
 #include "Range.h"
 #include "defence/launcher/controls/Catapult.h"
+#include "defence/launcher/controls/Controller_Grabber.h"
+#include "defence/launcher/controls/SmallControls.h"
+#include "engine/draw/Camera.h"
 #include "engine/physics/Body.h"
 
 namespace zelmo {
@@ -62,6 +65,30 @@ TEST_F(LauncherYard, TheGrabberThrowsTowardsTheFingerButOnlyFromTheBalloon)
     EXPECT_NEAR(Throw(Perch, {-10, 5}, 0.2s).x, -20, 0.1);
 }
 
+TEST_F(LauncherYard, TheGrabberFillsTheBalloonUntilAFingerPullsItLooseOrAnyFingerLifts)
+{
+    using enum Controller_Grabber::GrabberState;
+    Show("ShowGrabber");
+    const auto& grabber = *Scene::FindFirst<Controller_Grabber>();
+    const auto& fill = *Scene::FindFirst<Controller_Fill>();
+    const Vec2 balloon = LauncherHand::Pixel(Perch);
+
+    phone.Press(balloon);
+    EXPECT_TRUE(grabber.IsInState(Fill));
+    phone.MoveTo(balloon + Vec2(12, 0));
+    EXPECT_TRUE(grabber.IsInState(Fill));
+    phone.Press({100, 100}, 1);
+    phone.Release(1);
+    EXPECT_TRUE(grabber.IsInState(Idle));
+    EXPECT_EQ(fill.FingerIndex_Second, 0);
+    phone.Release();
+    phone.Run(0.5s);
+    EXPECT_TRUE(Scene::FindFirst<Balloon>()->IsInState("attached"));
+
+    EXPECT_NEAR(Throw(Perch, {-10, 5}, 0.2s).x, -20, 0.1);
+    EXPECT_TRUE(grabber.IsInState(Free));
+}
+
 TEST_F(LauncherYard, TheSlingshotThrowsAgainstThePullBetweenHalfAndFullStrength)
 {
     Show("ShowSlingshot");
@@ -82,6 +109,25 @@ TEST_F(LauncherYard, TheTwirlFliesWhereItWasSpunToAndComesBack)
     EXPECT_GT(twirler.Position().y, Perch.y);
 
     EXPECT_TRUE(phone.Until([&] { return Vec2(twirler.Position()) == Perch; }, 2s));
+}
+
+TEST(DragCameraYard, TheBarKeepsItsTouchesAndTheBackButtonReturnsTheDraggedView)
+{
+    AppPhone phone{AppOptions{.scene = "DrenchfordDragCamera"}};
+    phone.Run(0.5s);
+    const SceneObject& camera = Camera::Main()->Object();
+    const Vec3 start = camera.Position();
+    const Vec2 bar = LauncherHand::Pixel(phone.Object("DragBar/Fill").Position()) + Vec2(100, 0);
+
+    phone.Drag(bar, bar + Vec2(500, 0));
+    EXPECT_EQ(camera.Position(), start);
+    EXPECT_EQ(phone.log.Count("DragBar:Input_OnFingerUp: Finger: 0"), 1);
+
+    phone.Drag({200, 300}, {1000, 300});
+    phone.Run(0.5s);
+    EXPECT_LT(camera.Position().x, start.x - 1);
+    phone.Tap("ReturnToContraption");
+    EXPECT_EQ(camera.Position(), start);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Range.h"
 #include "defence/Dimensions.h"
+#include "defence/creeps/objects/Conditions.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
 #include "defence/creeps/track/Track.h"
 #include "defence/launcher/scenes/LauncherParts.h"
@@ -8,6 +9,7 @@
 #include "defence/launcher/weapons/WeaponTargeter.h"
 #include "defence/launcher/weapons/WeaponTrigger.h"
 #include "engine/draw/TextRenderer.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 
 namespace zelmo {
@@ -78,6 +80,34 @@ TEST(Weapon, EachProjectileKindHurtsTheNearestEnemyInRangeUntilTheWaterRunsOut)
         EXPECT_EQ(DamageTo(range.Get<TrackObject>("Tower")), 0);
         EXPECT_THAT(Scene::FindAll<WeaponProjectile>(), IsEmpty());
     }
+}
+
+/// A grenade that slows what it hurts, there and around.
+void BuildSlowingGrenade(SceneObject& object)
+{
+    object.layer = collision::Shot;
+    object.Add<SphereCollider>();
+    object.Add<Body>();
+    auto& shot = object.Add<WeaponProjectile_Lob>();
+    shot.arc = 20;
+    shot.AOERadius = 4;
+    shot.hitConditions = units::SlowCondition();
+}
+
+TEST(WeaponProjectile, ItsHitConditionsSlowTheUnitsItHurtsOnceEachButNoneOutOfReach)
+{
+    Range range(WithTower(2, [](SceneObject& tower) {
+        AddTowerWeapon(tower, TowerWeapon::Grenade, {0, 6, 0}).projectile = {"SlowGrenade",
+                                                                             BuildSlowingGrenade};
+    }));
+    const TrackObject& beyond = range.Stand(units::Hank(), -20);
+    const TrackObject& nearest = range.Stand(units::Hank(), -4);
+    const TrackObject& beside = range.Stand(units::Imp(), -6);
+    ASSERT_TRUE(range.Until([&] { return DamageTo(beside) > 0; }, 5s));
+
+    EXPECT_EQ(nearest.Object().GetAll<Condition_Slow>().size(), 1U);
+    EXPECT_EQ(beside.Object().GetAll<Condition_Slow>().size(), 1U);
+    EXPECT_EQ(beyond.Object().Get<Condition_Slow>(), nullptr);
 }
 
 TEST(Weapon, AHoldTriggerFiresWhileHeldAtWhereTheFingerIsDraggedWithinRange)

@@ -29,27 +29,14 @@ void Character_Fighter::InitStates()
               .OnStateBegin = &Self::FightBegin,
               .OnStateUpdate = &Self::FightUpdate,
               .OnStateEnd = &Self::EnableAI});
-    AddState({.name = "hit_react",
-              .OnStateBegin = &Self::HitReactBegin,
-              .OnStateEnd = &Self::HitReactEnd,
-              .IsTransitionOutAllowed = &Self::OnlyToIdleOrDying});
-    AddState({.name = "dying",
-              .OnStateBegin = &Self::DyingBegin,
-              .OnStateUpdate = &Self::DyingUpdate,
-              .OnStateEnd = &Self::DisableColliders,
-              .IsTransitionOutAllowed = &Self::OnlyToDead});
-    AddState({.name = "dead", .OnStateBegin = &Self::DestroyObject, .IsTransitionOutAllowed = &Self::Never});
+    AddFlinchAndDeathStates();
 }
 
-void Character_Fighter::OnCreate()
-{
-    Character::OnCreate();
-    animController = Get<AnimController>();
-}
+Character_Fighter::Character_Fighter() : FlinchingCreep(DyingTime) {}
 
 void Character_Fighter::OnStart()
 {
-    Character::OnStart();
+    FlinchingCreep::OnStart();
     Attr_character().SetHealth(Attr_character().health_initial);
     if (!GetAscending())
         animController->FlipX();
@@ -120,12 +107,6 @@ void Character_Fighter::Flinch(bool heavily)
     GotoState("hit_react");
 }
 
-void Character_Fighter::Act(std::string_view clip)
-{
-    Attr_character().healthRegenEnabled = true;
-    animController->Play(clip);
-}
-
 void Character_Fighter::SpawnBegin()
 {
     Halt();
@@ -184,35 +165,17 @@ void Character_Fighter::FightUpdate()
 
 void Character_Fighter::HitReactBegin()
 {
-    Halt();
-    animController->Play(heavyReaction ? "hit heavy" : "hit med", *this, [this] { GotoState("idle"); });
+    FlinchingCreep::HitReactBegin();
     PlaySound(hitReactSound);
-}
-
-void Character_Fighter::HitReactEnd()
-{
-    NotifyHitReactComplete(*this);
-    EnableAI();
 }
 
 void Character_Fighter::DyingBegin()
 {
     SendDeathEvent();
-    Halt();
-    Attr_character().healthRegenEnabled = false;
-    animController->Play("dying");
+    FlinchingCreep::DyingBegin();
     PlaySound(dyingSound);
-    BecomeUntouchable();
-    DisableColliders();
     OnDeath(*this);
-    dyingTimer.Start(DyingTime);
     IncreaseScore(pointValue, LevelController::ScoreType::UNIT_KILL);
-}
-
-void Character_Fighter::DyingUpdate()
-{
-    if (dyingTimer.Tick())
-        GotoState("dead");
 }
 
 } // namespace zelmo

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "defence/creeps/objects/Character.h"
+#include "defence/creeps/enemies/FlinchingCreep.h"
 #include "defence/creeps/objects/Countdown.h"
 
 namespace zelmo {
 
-class AnimController;
-
 /// The walking creep. It strikes what blocks its way, flinches when a balloon bursts near it, and is put out
 /// by the water that it soaks up.
-class Character_Fighter : public Character {
+class Character_Fighter : public FlinchingCreep {
 public:
     struct StateData_Fight : StateData {
         Ref<SceneObject> target; ///< set by the AI
@@ -28,8 +26,9 @@ public:
     float attackTriggerTime = 0.75F; ///< seconds from the start of an attack to the blow
     float attackTime = 1;            ///< seconds
 
-    Event<Character&> NotifyHitReactComplete;
     Event<Character&> RequestAIDecision;
+
+    Character_Fighter();
 
     /// Deals the blow of an attack.
     virtual void OnHitTrigger();
@@ -39,7 +38,6 @@ public:
     void ProcessDropletAOE(Droplet_AOEStage& droplet) override;
     void ProcessExplosion(Explosion& explosion) override;
 
-    void OnCreate() override;
     void OnStart() override;
 
 protected:
@@ -48,10 +46,12 @@ protected:
     void handleHealthChanged(Attribute_Basic& sender, float health, float healthDelta) override;
 
 private:
+    std::string_view FlinchClip() const override { return heavyReaction ? "hit heavy" : "hit med"; }
+    void HitReactBegin() override;
+    void DyingBegin() override;
+
     void handleBalloonExplosion(Balloon& balloon);
     void Flinch(bool heavily);
-    /// Shows the clip and lets the health come back.
-    void Act(std::string_view clip);
 
     void SpawnBegin();
     void OnSpawnComplete();
@@ -61,17 +61,11 @@ private:
     void WalkBegin();
     void FightBegin();
     void FightUpdate();
-    void HitReactBegin();
-    void HitReactEnd();
-    void DyingBegin();
-    void DyingUpdate();
 
-    Ref<AnimController> animController;
     bool heavyReaction = false;
     Countdown idleLock;
     Countdown attackTriggerTimer;
     Countdown attackTimer;
-    Countdown dyingTimer;
 };
 
 class Character_Hank final : public Character_Fighter {};

@@ -15,32 +15,24 @@ constexpr float DyingTime = 0.5F;
 void Character_Puffer::InitStates()
 {
     using Self = Character_Puffer;
-    AddState({.name = "idle", .OnStateBegin = [this] { Act("idle"); }, .OnStateEnd = &Self::DisableAI});
+    AddState({.name = "idle", .OnStateBegin = [this] { ActWithAI("idle"); }, .OnStateEnd = &Self::DisableAI});
     AddState({.name = "fly", .OnStateBegin = &Self::FlyBegin, .OnStateEnd = &Self::DisableAI});
     AddState({.name = "spit", .OnStateBegin = &Self::SpitBegin, .OnStateEnd = &Self::DisableAI});
     AddState({.name = "dive", .OnStateBegin = &Self::DiveBegin, .OnStateEnd = &Self::DiveEnd});
-    AddState({.name = "hit_react",
-              .OnStateBegin = &Self::HitReactBegin,
-              .OnStateEnd = &Self::HitReactEnd,
-              .IsTransitionOutAllowed = &Self::OnlyToIdleOrDying});
-    AddState({.name = "dying",
-              .OnStateBegin = &Self::DyingBegin,
-              .OnStateUpdate = &Self::DyingUpdate,
-              .OnStateEnd = &Self::DisableColliders,
-              .IsTransitionOutAllowed = &Self::OnlyToDead});
-    AddState({.name = "dead", .OnStateBegin = &Self::DestroyObject, .IsTransitionOutAllowed = &Self::Never});
+    AddFlinchAndDeathStates();
 }
+
+Character_Puffer::Character_Puffer() : FlinchingCreep(DyingTime) {}
 
 void Character_Puffer::OnCreate()
 {
-    Character::OnCreate();
-    animController = Get<AnimController>();
+    FlinchingCreep::OnCreate();
     castleGates = Scene::Find<CastleGates>("CastleGates");
 }
 
 void Character_Puffer::OnStart()
 {
-    Character::OnStart();
+    FlinchingCreep::OnStart();
     Attr_character().SetHealth(Attr_character().health_initial);
     if (!GetAscending())
         animController->FlipX();
@@ -49,13 +41,13 @@ void Character_Puffer::OnStart()
 
 void Character_Puffer::OnPause()
 {
-    Character::OnPause();
+    FlinchingCreep::OnPause();
     dive.Pause();
 }
 
 void Character_Puffer::OnResume()
 {
-    Character::OnResume();
+    FlinchingCreep::OnResume();
     dive.Play();
 }
 
@@ -79,28 +71,27 @@ void Character_Puffer::handleHealthChanged(Attribute_Basic& sender, float health
         GotoState("dying");
 }
 
-void Character_Puffer::Act(std::string_view clip)
+void Character_Puffer::ActWithAI(std::string_view clip)
 {
     EnableAI();
-    Attr_character().healthRegenEnabled = true;
-    animController->Play(clip);
+    Act(clip);
 }
 
 void Character_Puffer::FlyBegin()
 {
-    Act("fly");
+    ActWithAI("fly");
     MoveForward();
 }
 
 void Character_Puffer::SpitBegin()
 {
-    Act("spit");
+    ActWithAI("spit");
     HoldGround();
 }
 
 void Character_Puffer::DiveBegin()
 {
-    Act("dive");
+    ActWithAI("dive");
     HoldGround();
     // It keeps its depth, so that it stays in front of the gates.
     const Vec2 target = (castleGates ? castleGates->Object() : Object()).Position();
@@ -113,34 +104,6 @@ void Character_Puffer::DiveEnd()
 {
     dive.Kill();
     DisableAI();
-}
-
-void Character_Puffer::HitReactBegin()
-{
-    Halt();
-    animController->Play("hit heavy", *this, [this] { GotoState("idle"); });
-}
-
-void Character_Puffer::HitReactEnd()
-{
-    NotifyHitReactComplete(*this);
-    EnableAI();
-}
-
-void Character_Puffer::DyingBegin()
-{
-    Halt();
-    Attr_character().healthRegenEnabled = false;
-    animController->Play("dying");
-    BecomeUntouchable();
-    DisableColliders();
-    dyingTimer.Start(DyingTime);
-}
-
-void Character_Puffer::DyingUpdate()
-{
-    if (dyingTimer.Tick())
-        GotoState("dead");
 }
 
 } // namespace zelmo

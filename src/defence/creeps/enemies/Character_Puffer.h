@@ -1,19 +1,17 @@
 #pragma once
 
-#include "defence/creeps/objects/Character.h"
-#include "defence/creeps/objects/Countdown.h"
+#include "defence/creeps/enemies/FlinchingCreep.h"
 
 namespace zelmo {
 
-class AnimController;
 class CastleGates;
 
 /// The flying creep. From the end of its track it dives onto the gates. Only water and bursts hurt it.
-class Character_Puffer final : public Character {
+class Character_Puffer final : public FlinchingCreep {
 public:
     float bombDamage = 10;
 
-    Event<Character&> NotifyHitReactComplete;
+    Character_Puffer();
 
     /// Bombs the gates and vanishes.
     void OnDiveComplete();
@@ -28,22 +26,17 @@ private:
     void handleWaterChanged(Attribute_Basic& sender, int water, int deltaWater) override;
     void handleHealthChanged(Attribute_Basic& sender, float health, float healthDelta) override;
 
+    std::string_view FlinchClip() const override { return "hit heavy"; }
     /// Shows the clip, with the AI on and the health coming back.
-    void Act(std::string_view clip);
+    void ActWithAI(std::string_view clip);
 
     void FlyBegin();
     void SpitBegin();
     void DiveBegin();
     void DiveEnd();
-    void HitReactBegin();
-    void HitReactEnd();
-    void DyingBegin();
-    void DyingUpdate();
 
-    Ref<AnimController> animController;
     Ref<CastleGates> castleGates;
     Tween dive;
-    Countdown dyingTimer;
 };
 
 } // namespace zelmo

@@ -9,7 +9,7 @@ namespace zelmo {
 void Controller_Slingshot::OnStart()
 {
     using State = Projectile::State;
-    FindLayer(layer);
+    FindLayer(layer, "explicity");
     body = projectile->Get<Body>();
     initialPosition = Object().Position();
     projectile->Register_OnStateBegan(*this, [this](const State& newState, const State*) {

@@ -24,15 +24,14 @@ void FreeHandController::OnDisable()
     gestures.OnFingerUp.Remove(*this);
 }
 
-void FreeHandController::FindLayer(Ref<DFLayer>& layer) const
+void FreeHandController::FindLayer(Ref<DFLayer>& layer, std::string_view explicitly) const
 {
     if (layer)
         return;
     layer = Object().GetInParents<DFLayer>();
     if (layer)
-        Log::Info(
-            "!! - Found parent layer: {} (DFLayer) You should set this explicitly to improve load times.",
-            layer->Object().name);
+        Log::Info("!! - Found parent layer: {} (DFLayer) You should set this {} to improve load times.",
+                  layer->Object().name, explicitly);
 }
 
 } // namespace zelmo

@@ -15,8 +15,9 @@ protected:
     virtual void OnFingerMove(int /*fingerIndex*/, Vec2 /*fingerPos*/) {}
     virtual void OnFingerUp(int /*fingerIndex*/, Vec2 /*fingerPos*/, float /*timeHeldDown*/) {}
 
-    /// Fills an empty reference with the nearest layer at or above its object.
-    void FindLayer(Ref<DFLayer>& layer) const;
+    /// Fills an empty reference with the nearest layer at or above its object, and says how to spare the
+    /// search. The word differs between the controls, and the log keeps each one's own.
+    void FindLayer(Ref<DFLayer>& layer, std::string_view explicitly = "explicitly") const;
 
 private:
     void OnEnable() final;

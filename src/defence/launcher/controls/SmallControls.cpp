@@ -1,9 +1,9 @@
 #include "defence/launcher/controls/SmallControls.h"
 
+#include "defence/level/buttons/SpriteButton.h"
 #include "engine/draw/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Button.h"
 
 namespace zelmo {
 namespace {
@@ -90,13 +90,18 @@ bool DragBar::Input_OnFingerUp(int fingerIndex, Vec2 fingerPos, float timeHeldDo
 
 void ReturnToContraption::OnStart()
 {
-    Get<Button>()->OnClick.Add(*this, &ReturnToContraption::OnPressed);
-    returnPosition = Camera::Main()->Object().Position();
+    if (auto* button = Get<SpriteButton>())
+        button->OnPressed.Add(*this, [this](SpriteButton&) { OnPressed(); });
+    else
+        Log::Warning("ReturnToContraption:Start: {} has no button.", Object().name);
+    if (const Camera* camera = Camera::Main())
+        returnPosition = camera->Object().Position();
 }
 
 void ReturnToContraption::OnPressed()
 {
-    Camera::Main()->Object().SetPosition(returnPosition);
+    if (Camera* camera = Camera::Main())
+        camera->Object().SetPosition(returnPosition);
 }
 
 } // namespace zelmo

@@ -54,7 +54,7 @@ private:
     float alpha = 0;
 };
 
-/// Has the `Button` on its object put the main camera back where the level began.
+/// Has the `SpriteButton` on its object put the main camera back where the level began.
 class ReturnToContraption final : public Component {
     void OnStart() override;
 
