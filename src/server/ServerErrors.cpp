@@ -72,6 +72,14 @@ std::optional<std::string> UserTextOfErrorCode(std::string_view code)
     return fmt::format(fmt::runtime(row->second), Settings::Current().supportEmail);
 }
 
+std::vector<std::string_view> ErrorCodesWithTexts()
+{
+    std::vector<std::string_view> codes;
+    for (const auto& row : ErrorTable())
+        codes.push_back(row.first);
+    return codes;
+}
+
 std::string UnexplainedErrorText()
 {
     return *UserTextOfErrorCode(API_ERROR_500);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelmo {
 
@@ -15,6 +16,8 @@ inline constexpr auto API_ERROR_500 = "Internal Server Error";
 
 /// What to tell the user about one of the server's error codes; none for a code without a text.
 std::optional<std::string> UserTextOfErrorCode(std::string_view code);
+/// The codes that have a text.
+std::vector<std::string_view> ErrorCodesWithTexts();
 
 /// The text of `API_ERROR_500`, which also stands for every failure that the server did not explain.
 std::string UnexplainedErrorText();

@@ -25,7 +25,8 @@ public:
     bool IsOpen() const { return Object().IsActiveSelf(); }
 
     /// The key of a failure's translation. One that has none stands for itself, and an empty one gets a
-    /// general text.
+    /// general text. A translation that names a support address comes with the address in place, as a text
+    /// that stands for itself.
     static std::string FailureKey(std::string_view errorString);
 };
 
