@@ -69,5 +69,29 @@ TEST_P(EveryLanguage, FitsTheBoxesOfTheWidgets)
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, testing::ValuesIn(Languages().begin(), Languages().end()),
                          [](const auto& language) { return std::string(language.param.name); });
 
+/// Those that a player can reach. The debug scenes are for developers, and speak English only.
+std::vector<std::pair<Product, std::string>> ScenesOfAllProducts()
+{
+    std::vector<std::pair<Product, std::string>> scenes;
+    for (const Product product : {Product::Combined, Product::Plexaro, Product::Tepanyo, Product::Drenchford})
+        for (const SceneEntry& scene : ScenesOf(product))
+            if (scene.name != "Menu") // it is only ever added to another scene
+                scenes.emplace_back(product, scene.name);
+    return scenes;
+}
+
+/// Each phone fails the test for a text that it showed and no table holds.
+TEST(StringTables, HoldEveryKeyThatAScreenShows)
+{
+    for (const auto& [product, scene] : ScenesOfAllProducts()) {
+        SCOPED_TRACE(scene);
+        AppPhone phone({.product = product, .scene = scene});
+        phone.Step(2);
+        for (Canvas* canvas : Scene::FindAll<Canvas>())
+            Reveal(canvas->Object());
+        phone.Step(2);
+    }
+}
+
 } // namespace
 } // namespace zelmo

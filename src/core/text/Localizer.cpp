@@ -22,6 +22,12 @@ struct LocalizerState {
 
 PerRun<LocalizerState> state;
 
+/// Kept across restarts, so that a check may span several runs.
+struct MissingKeysRecord {
+    bool on = false;
+    std::set<std::string, std::less<>> keys;
+} missingKeys;
+
 /// Empty pieces are kept.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator)
 {
@@ -97,12 +103,25 @@ const Localizer::Table& Localizer::Content()
     return state->content;
 }
 
+void Localizer::RecordMissingKeys(bool on)
+{
+    missingKeys = {.on = on, .keys = {}};
+}
+
+const std::set<std::string, std::less<>>& Localizer::MissingKeys()
+{
+    return missingKeys.keys;
+}
+
 std::string Localizer::GetText(std::string_view key)
 {
     std::string text;
     for (const std::string_view piece : Split(key, "+++")) {
         const auto entry = Content().find(piece);
-        text += entry == Content().end() || entry->second.empty() ? piece : entry->second;
+        const bool found = entry != Content().end() && !entry->second.empty();
+        if (!found && missingKeys.on && !Content().empty())
+            missingKeys.keys.emplace(piece);
+        text += found ? entry->second : piece;
     }
     return text;
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     /// An unknown language has been asked for in this run.
     static bool UnsupportedLanguage();
     static const Table& Content();
+    /// While on, `MissingKeys` collects what was looked up and no table holds, once a table has been read,
+    /// so that a check can find a text that is shown but was never translated. It lasts across restarts.
+    static void RecordMissingKeys(bool on);
+    static const std::set<std::string, std::less<>>& MissingKeys();
 
     /// Pieces joined by "+++" are looked up one by one.
     static std::string GetText(std::string_view key);

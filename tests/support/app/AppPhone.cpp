@@ -2,11 +2,14 @@
 
 #include "app/DirectStart.h"
 #include "core/state/StateMachineObject.h"
+#include "core/text/Localizer.h"
 #include "server/UserAuthenticator.h"
 #include "telemetry/Logger.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <regex>
 
 namespace zelmo {
 
@@ -25,13 +28,19 @@ AppPhone::AppPhone(Builder builder, int game, AppOptions app) : Phone(SwitchedOf
 
 AppPhone::~AppPhone()
 {
+    const std::vector<std::string> untranslated = UntranslatedKeys();
+    Localizer::RecordMissingKeys(false);
     Quit();
     for (const std::string& complaint : server.Complaints())
         ADD_FAILURE() << "The server complains: " << complaint;
+    for (const std::string& key : untranslated)
+        ADD_FAILURE() << "No string table holds \"" << key << "\"";
 }
 
 void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
 {
+    // The debug tools speak English only.
+    Localizer::RecordMissingKeys(app.product != Product::Developer);
     // Tepanyo is told by having ten scenes at most, so its direct start takes the first scene's place.
     if (!app.scene.empty() && app.product == Product::Tepanyo && app.scene != scenes.front().name)
         scenes.erase(scenes.begin());
@@ -45,6 +54,37 @@ void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
     Restart();
     if (!app.scene.empty() && !UntilScene(app.scene))
         throw std::runtime_error(fmt::format("The scene \"{}\" did not open", app.scene));
+}
+
+namespace {
+
+bool HasLetters(std::string_view piece)
+{
+    const auto isLetter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+    return piece != "\\n" && std::ranges::any_of(piece, isLetter);
+}
+
+/// A text that has been translated already, and is looked up a second time.
+bool IsTranslation(std::string_view piece)
+{
+    // Shaped Arabic is in presentation forms, from U+FB50 to U+FEFF, which no key holds.
+    static const std::regex shaped("\xEF[\xAD-\xBB]");
+    const auto isEntry = [&](const auto& entry) { return entry.second == piece; };
+    return std::ranges::any_of(Localizer::Content(), isEntry) ||
+           std::regex_search(piece.begin(), piece.end(), shaped);
+}
+
+} // namespace
+
+/// What was looked up and not found, less what is no key: names, numbers and translated texts.
+std::vector<std::string> AppPhone::UntranslatedKeys() const
+{
+    static const std::set<std::string_view> names{"Zelmo", "Plexaro", "Tepanyo", "Drenchford"};
+    std::vector<std::string> keys;
+    for (const std::string& piece : Localizer::MissingKeys())
+        if (HasLetters(piece) && !names.contains(piece) && !IsTranslation(piece))
+            keys.push_back(piece);
+    return keys;
 }
 
 std::vector<nlohmann::json> AppPhone::Messages(const std::string& eventType)

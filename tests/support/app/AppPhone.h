@@ -49,6 +49,7 @@ public:
     std::string State(std::string_view path) const;
 
 private:
+    std::vector<std::string> UntranslatedKeys() const;
     void SwitchOn(SceneList scenes, const AppOptions& app, int game);
 };
 
