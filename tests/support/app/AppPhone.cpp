@@ -64,12 +64,24 @@ bool HasLetters(std::string_view piece)
     return piece != "\\n" && std::ranges::any_of(piece, isLetter);
 }
 
+/// Whether a text from a table, whose "{0}", "{1}" and so on may have been filled in, reads so.
+bool Matches(std::string_view piece, const std::string& text)
+{
+    if (text.find('{') == std::string::npos)
+        return piece == text;
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    static const std::regex placeholder(R"(\\\{\d\\\})");
+    const std::string escaped = std::regex_replace(text, special, R"(\$&)");
+    const std::regex pattern(std::regex_replace(escaped, placeholder, "[^]*"));
+    return std::regex_match(piece.begin(), piece.end(), pattern);
+}
+
 /// A text that has been translated already, and is looked up a second time.
 bool IsTranslation(std::string_view piece)
 {
     // Shaped Arabic is in presentation forms, from U+FB50 to U+FEFF, which no key holds.
     static const std::regex shaped("\xEF[\xAD-\xBB]");
-    const auto isEntry = [&](const auto& entry) { return entry.second == piece; };
+    const auto isEntry = [&](const auto& entry) { return Matches(piece, entry.second); };
     return std::ranges::any_of(Localizer::Content(), isEntry) ||
            std::regex_search(piece.begin(), piece.end(), shaped);
 }
