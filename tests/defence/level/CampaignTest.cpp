@@ -57,12 +57,11 @@ class GoodDefender : public testing::TestWithParam<const char*> {};
 
 TEST_P(GoodDefender, EarnsTheBonusGoalAndThreeStars)
 {
-    // This player lays no pools on purpose, so about one seed in ten gives it no kill by a pool.
-    constexpr std::uint64_t Seed = 2;
-    DefenceGame game(GetParam(), Seed);
+    DefenceGame game(GetParam());
     const LevelFile file = LevelFile::Load(GetParam()).value();
     game.player.hesitation = 0.5;
     game.player.lobs = file.goal.kind == LevelFile::GoalKind::Lob;
+    game.player.laysPools = file.goal.kind == LevelFile::GoalKind::PoolKills;
     ASSERT_TRUE(game.player.PlayLevel());
 
     EXPECT_TRUE(game.Level().SubobjectiveComplete);

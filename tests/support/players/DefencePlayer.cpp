@@ -19,13 +19,33 @@ namespace zelmo {
 namespace {
 
 constexpr float LongestLevel = 300;
+/// Creeps to the left of this are still coming into view; pools are laid here for them to walk into.
+constexpr float EntryX = -dimensions::ViewHalfWidth + 4;
+constexpr int PoolStage = 3;
 
 struct Aim {
     Ref<SceneObject> object;
     int stage = 3;
     float height = 2.5F;
+    float lead = 0; ///< how far to the right of the object
     Vec2 velocity{0};
 };
+
+bool Threatens(const Character& creep)
+{
+    return creep.Attr_character().team == Team::Combustible && creep.Attr_character().Health() > 0;
+}
+
+/// The ground before a creep that is on its way into view.
+std::optional<Aim> AimAtEntry()
+{
+    for (const Character* creep : Scene::FindAll<Character>()) {
+        const float x = creep->Object().Position().x;
+        if (Threatens(*creep) && x < EntryX && creep->IsInState("walk"))
+            return Aim{.object = creep->Object(), .stage = PoolStage, .height = 0, .lead = EntryX - x};
+    }
+    return std::nullopt;
+}
 
 /// The creep in view that is nearest to the gates.
 std::optional<Aim> AimAtCreep(float leastX)
@@ -33,9 +53,7 @@ std::optional<Aim> AimAtCreep(float leastX)
     const Character* nearest = nullptr;
     for (const Character* creep : Scene::FindAll<Character>()) {
         const float x = creep->Object().Position().x;
-        const bool threatens =
-            creep->Attr_character().team == Team::Combustible && creep->Attr_character().Health() > 0;
-        if (threatens && x > leastX && (!nearest || x > nearest->Object().Position().x))
+        if (Threatens(*creep) && x > leastX && (!nearest || x > nearest->Object().Position().x))
             nearest = creep;
     }
     if (!nearest)
@@ -59,9 +77,11 @@ std::optional<Aim> AimAtFirst(Wants wantsWater)
     return std::nullopt;
 }
 
-std::optional<Aim> ChooseAim()
+std::optional<Aim> ChooseAim(bool laysPools)
 {
-    if (auto creep = AimAtCreep(-dimensions::ViewHalfWidth + 4))
+    if (auto entry = laysPools ? AimAtEntry() : std::nullopt)
+        return entry;
+    if (auto creep = AimAtCreep(EntryX))
         return creep;
     for (const auto* target : Scene::FindAll<LearnFillTarget>())
         if (!target->IsComplete())
@@ -107,16 +127,17 @@ bool DefencePlayer::WatchIntro()
 
 void DefencePlayer::Throw()
 {
-    std::optional<Aim> aim = hand.ReadyBalloon() ? ChooseAim() : std::nullopt;
+    std::optional<Aim> aim = hand.ReadyBalloon() ? ChooseAim(laysPools) : std::nullopt;
     if (!aim)
         return phone.Step();
     if (phone.Shows("StagedPump") && !hand.PumpTo(aim->stage))
         return;
     phone.Run(Phone::Duration(hesitation));
-    aim = ChooseAim();
+    aim = ChooseAim(laysPools);
     if (!aim)
         return;
-    const Vec2 target = Vec2(aim->object->Position()) + Vec2(chance.Range(-scatter, scatter), aim->height);
+    const Vec2 offset{aim->lead + chance.Range(-scatter, scatter), aim->height};
+    const Vec2 target = Vec2(aim->object->Position()) + offset;
     if (lobs)
         hand.LobAt(target, aim->velocity);
     else

@@ -12,9 +12,10 @@ class AppPhone;
 /// Plays Drenchford by touching the screen alone.
 class DefencePlayer {
 public:
-    double hesitation = 0; ///< seconds ahead of each throw
-    float scatter = 0;     ///< world units by which a throw may fall short or go too far
-    bool lobs = false;     ///< throws in high arcs, not flat ones
+    double hesitation = 0;  ///< seconds ahead of each throw
+    float scatter = 0;      ///< world units by which a throw may fall short or go too far
+    bool lobs = false;      ///< throws in high arcs, not flat ones
+    bool laysPools = false; ///< lays pools for the creeps that come into view
 
     explicit DefencePlayer(AppPhone& phone);
 

@@ -50,8 +50,9 @@ private:
     void Show(float health);
 };
 
-// Marks for the scene's own use.
+/// Marks a readout of the HUD. It has no behaviour.
 class UI_Element final : public Component {};
+/// Marks a lesson panel of the intro. It has no behaviour.
 class TutorialLabel final : public Component {};
 
 } // namespace zelmo

@@ -140,6 +140,7 @@ void BuildGates(SceneObject& object)
     const Vec2 box{2 * dimensions::GatesHalfWidth, 11};
     AddBuilding<CastleGates>(object, {.size = Size::Extra_Large, .box = box, .health = 100, .water = 0})
         .impactSound = DefenceSound::CON_Damage;
+    object.Add<Controller_CastleGates>();
     BlockEveryCreep(object);
 
     // The two layers show the wear, so the bands only say what the gates are worth.

@@ -47,14 +47,19 @@ std::vector<Ref<Part>> AllOf(const SceneObject& layer)
 
 Camera& AddLevelCamera(Scene& scene)
 {
-    SceneObject& farEnd = scene.Add("CameraTrack").AddChild("Point1").At(-20, -5, CameraZ);
-    farEnd.Add<Camera_Target>().orthographicSize = 13;
+    // The track's far end looks closer at where the creeps come from.
+    constexpr Vec2 FarEnd{-20, -5};
+    constexpr float FarEndSize = 13;
+    constexpr float DragForWholeTrack = 40;
+    constexpr float SecondsBeforeReturning = 0.3F;
+    SceneObject& farEnd = scene.Add("CameraTrack").AddChild("Point1").At(FarEnd.x, FarEnd.y, CameraZ);
+    farEnd.Add<Camera_Target>().orthographicSize = FarEndSize;
 
     SceneObject& object = AddMainCamera(scene);
     object.Add<InputListener>(CameraPriority);
     auto& track = object.Add<Controller_CameraTrack>();
-    track.input_distance = 40;
-    track.alpha_returnDelay = 0.3F;
+    track.input_distance = DragForWholeTrack;
+    track.alpha_returnDelay = SecondsBeforeReturning;
     object.Add<Pauser>();
     object.Get<Camera>()->layerMask &= ~(1U << GuiLayer);
     return *object.Get<Camera>();
@@ -158,10 +163,11 @@ LevelController& AddObjective(SceneObject& object, const LevelFile& file, const 
 
 void Configure(LevelController& level, const LevelFile& file)
 {
+    constexpr float OutroSeconds = 2.5F;
     level.visibleName = file.title;
     level.levelID = file.id;
     level.nextLevel = file.next;
-    level.outroDelay = 2.5F;
+    level.outroDelay = OutroSeconds;
     level.minParTime = file.parTimes[0];
     level.maxParTime = file.parTimes[1];
     level.maxScoreAwardForTime = file.timeAward;
@@ -176,7 +182,8 @@ SubobjectiveTriggerZone& AddLobZone(SceneObject& parent)
     constexpr Vec2 Size{50, 60};
     constexpr float DashStep = 2.5F;
     constexpr Color DashTint = Color::Hex(0x3060E0);
-    SceneObject& zone = parent.AddChild("LobZone").At(-16, LobHeight);
+    constexpr float MiddleX = -16; ///< over the field, left of the contraption
+    SceneObject& zone = parent.AddChild("LobZone").At(MiddleX, LobHeight);
     zone.layer = collision::Ground;
     zone.Add<BoxCollider>(Vec3(Size, ColliderDepth), Vec3(0, Size.y / 2, 0)).isTrigger = true;
     for (float x = -Size.x / 2; x < Size.x / 2; x += DashStep) {

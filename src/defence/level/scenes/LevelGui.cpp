@@ -25,6 +25,7 @@ constexpr float BoardX = 3;
 SceneObject& AddReadout(SceneObject& hud, std::string name, std::string_view icon, float x)
 {
     SceneObject& pill = AddPanel(hud, std::move(name), "pill", {x, TopRow}, {9.6F, 3.2F});
+    pill.Add<UI_Element>();
     SpriteRenderer& picture = AddPicture(pill, "Icon", icon, {-3, 0});
     picture.scale = Vec2(2.2F / picture.sprite.Size().y);
     return pill;

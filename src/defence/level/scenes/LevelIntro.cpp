@@ -79,7 +79,7 @@ void AddGoalBoard(SceneObject& stage)
 
 void AddLesson(Script& script, SceneObject& stage, const std::vector<Slide>& slides)
 {
-    AddSlidePanel(stage, "TutorialPanel", {-3, 2}, slides).SetActive(false);
+    AddSlidePanel(stage, "TutorialPanel", {-3, 2}, slides).SetActive(false).Add<TutorialLabel>();
     SceneObject& professor = AddProfessor(stage, ProfessorOffStage, {}).Object();
     // He floats, so that he hides nothing that stands on the field.
     AddPicture(professor, "Cloud", "professor_cloud", {}).Object().SetLocalPosition(CloudPlace);
