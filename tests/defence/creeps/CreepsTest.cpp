@@ -1,5 +1,6 @@
 #include "CreepField.h"
 #include "core/widgets/ProgressBar.h"
+#include "defence/creeps/animation/CreepAnimControllers.h"
 #include "defence/creeps/enemies/Character_Fighter.h"
 #include "defence/creeps/enemies/Character_FirePrince.h"
 #include "defence/creeps/objects/Conditions.h"
@@ -18,6 +19,27 @@ float HealthOf(const TrackObject& object)
 const std::string& ClipOf(const Component& unit)
 {
     return unit.Get<SpriteClips>()->CurrentClip();
+}
+
+TEST(AnimController, OnlyTheLastPlayHearsTheEndOfItsClipAndAHeldClipEndsAfterTheResume)
+{
+    CreepField field;
+    SceneObject& puppet = field.Layer().AddChild("Puppet");
+    puppet.Add<SpriteClips>("defence/imp");
+    auto& animation = puppet.Add<AnimController_Imp>();
+    field.Step();
+
+    std::vector<std::string> heard;
+    animation.Play("spawn", animation, [&] { heard.emplace_back("first"); });
+    animation.Play("spawn", animation, [&](const std::string& clip) { heard.push_back("second " + clip); });
+    animation.OnPause();
+    field.Run(3s);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    animation.OnResume();
+    ASSERT_TRUE(field.Until([&] { return !heard.empty(); }));
+    field.Run(1s);
+    EXPECT_THAT(heard, testing::ElementsAre("second spawn"));
 }
 
 TEST(Fighter, EveryKindWalksUpToTheGatesAndStrikesThem)

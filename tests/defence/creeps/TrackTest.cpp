@@ -142,6 +142,25 @@ TEST(TrackObject, StandsInItsLaneAndAnnouncesItself)
                                                             "size": "Medium", "objectName": "LeafyPlant"}])"));
 }
 
+TEST(TrackObject, TakesTheDepthsOfItsLaneInTurnAndItsEdgesStopAtTheTrackEnds)
+{
+    CreepField field;
+    constexpr int Lane = 3;
+    constexpr float LaneZ = -11; // the front lane's -14, one step back for each lane
+    std::vector<Character*> row;
+    for (int placed = 0; placed < 47; ++placed)
+        row.push_back(&field.Release(units::Blocker(), 0, Lane));
+
+    EXPECT_FLOAT_EQ(row[1]->Object().Position().z, LaneZ - 0.02F);
+    EXPECT_NEAR(row[45]->Object().Position().z, LaneZ - 0.9F, 1e-4) << "the deepest of the lane";
+    EXPECT_FLOAT_EQ(row[46]->Object().Position().z, LaneZ) << "the turn starts again";
+
+    auto& first = field.Release(units::Blocker(), dimensions::TrackStartX);
+    auto& last = field.Release(units::Blocker(), dimensions::TrackEndX);
+    EXPECT_EQ(SpatialQueryManager::getTrackObjectEdge(first, true), 0);
+    EXPECT_EQ(SpatialQueryManager::getTrackObjectEdge(last, false), 1);
+}
+
 TEST(PhysicsControllerTrack, StopsAtAnotherTeam)
 {
     CreepField field;

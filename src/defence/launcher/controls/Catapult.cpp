@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec3 Down{0, -1, 0};
 constexpr float ShortestFlick = 2;
+/// A throw spins by up to half its acceleration, either way.
+constexpr float SpinEitherWay = 0.5F;
 
 } // namespace
 
@@ -69,7 +71,7 @@ bool Catapult::LaunchProjectile(Vec3 trajectory, float accel)
 
 void Catapult::Throw(std::string_view failureWarning)
 {
-    const float spin = launchAccel * Random::Range(-0.5F, 0.5F);
+    const float spin = launchAccel * Random::Range(-SpinEitherWay, SpinEitherWay);
     if (!balloon_loaded->Get<Projectile>()->LaunchProjectile(launchTrajectory, launchAccel, spin))
         Log::Warning("{}", failureWarning);
     UnloadBalloon();
