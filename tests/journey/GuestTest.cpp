@@ -20,12 +20,7 @@ struct Guest : testing::Test {
     {
         phone.emplace(app);
         phone->frameSeconds = 0.04;
-        phone->SkipOpening();
-        phone->Click("Button_PlayNow");
-        phone->Click(playButton);
-        if (phone->UntilScene("GameTips", 2s))
-            for (int tip = 1; tip <= 4; ++tip)
-                phone->Click(fmt::format("Panel_Tips_{}/Button_Next", tip));
+        phone->StartAsGuest(playButton);
         ASSERT_TRUE(phone->UntilScene(firstScene, 30s));
     }
 
