@@ -41,6 +41,8 @@ private:
             phone.Back();
         else if (choice < 0.93F)
             LookAwayWhileTouching();
+        else if (choice < 0.95F)
+            ResizeTheWindow();
         else
             phone.Run(Phone::Duration(2 * whim.Value()));
     }
@@ -68,8 +70,21 @@ private:
         phone.SetFocus(true);
     }
 
+    /// To any size that a window may take, or turned on its side.
+    void ResizeTheWindow()
+    {
+        constexpr float SmallestSide = 180;
+        constexpr float LargestSide = 2400;
+        if (whim.Value() < 0.3F)
+            window = {window.y, window.x};
+        else
+            window = {whim.Range(SmallestSide, LargestSide), whim.Range(SmallestSide, LargestSide)};
+        phone.ResizeWindow(glm::round(window));
+    }
+
     Phone& phone;
     RandomStream whim;
+    Vec2 window = Screen::Size();
 };
 
 /// A crash, an error in the log or a request that breaks the protocol fails the test. For a longer hunt,
