@@ -80,8 +80,8 @@ std::size_t ColoursOf(const Bitmap& picture)
 
 class EverySceneOfEveryProduct : public testing::TestWithParam<SceneGroup> {};
 
-/// The first scene opens as a player would find it; the others are loaded from there, so that the atlas
-/// keeps what they share. An error in the log fails the test, also one logged while drawing.
+/// The first scene opens directly, with its game set up; the others are loaded from it in turn, so that the
+/// atlas keeps what they share. An error in the log fails the test, also one logged while drawing.
 TEST_P(EverySceneOfEveryProduct, DrawsAPictureAndLogsNoError)
 {
     const SceneGroup& group = GetParam();

@@ -70,16 +70,21 @@ private:
         phone.SetFocus(true);
     }
 
-    /// To any size that a window may take, or turned on its side.
+    /// To any size that a window may take, or turned on its side; now and then with a finger down.
     void ResizeTheWindow()
     {
         constexpr float SmallestSide = 180;
         constexpr float LargestSide = 2400;
+        const bool touching = whim.Value() < 0.3F;
+        if (touching)
+            phone.Press(Somewhere());
         if (whim.Value() < 0.3F)
             window = {window.y, window.x};
         else
             window = {whim.Range(SmallestSide, LargestSide), whim.Range(SmallestSide, LargestSide)};
         phone.ResizeWindow(glm::round(window));
+        if (touching)
+            phone.Release();
     }
 
     Phone& phone;
