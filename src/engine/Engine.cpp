@@ -15,6 +15,7 @@
 #include "engine/platform/Links.h"
 #include "engine/platform/SecretStore.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowShape.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
@@ -88,6 +89,12 @@ struct Engine::Modules {
     Scene scene{Scene::Kind::Live};
 };
 
+/// The window of a run without a display, which only its size and shape stand for.
+struct Engine::UnseenWindow {
+    Vec2 pixels;
+    WindowShape shape{Screen::GetOrientation()};
+};
+
 Engine::Engine(EngineOptions options)
 {
     ++runNumber;
@@ -129,6 +136,8 @@ void Engine::Step(double realSeconds)
     run.audio.EndFrame(hasFocus);
     if (run.options.display != Display::None)
         Draw();
+    else if (unseenWindow)
+        FollowUnseenWindow();
 }
 
 int Engine::Run()
@@ -143,6 +152,20 @@ int Engine::Run()
 Bitmap Engine::Capture()
 {
     return modules->graphics || OpenDisplay() ? modules->graphics->Capture() : Bitmap();
+}
+
+void Engine::ResizeWindow(Vec2 pixels)
+{
+    if (!unseenWindow)
+        unseenWindow = std::make_unique<UnseenWindow>();
+    unseenWindow->pixels = pixels;
+}
+
+void Engine::FollowUnseenWindow()
+{
+    if (const std::optional<Vec2> turned = unseenWindow->shape.Turn(unseenWindow->pixels))
+        unseenWindow->pixels = glm::round(*turned);
+    WindowShape::Fit(unseenWindow->pixels);
 }
 
 void Engine::SetFocus(bool focused)

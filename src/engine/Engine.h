@@ -52,6 +52,11 @@ public:
     /// The picture as it is now. It is empty, after an error in the log, where nothing can be drawn.
     Bitmap Capture();
 
+    /// For a run without a display: the window that would show it is resized to so many pixels, as by a
+    /// person who drags its corner. From the end of the frame on, the picture follows it as it would in a
+    /// window, also when the orientation turns.
+    void ResizeWindow(Vec2 pixels);
+
     /// Without focus the app is in the background: it runs on, but untouched and unheard.
     void SetFocus(bool focused);
     static bool HasFocus() { return Current().hasFocus; }
@@ -62,13 +67,16 @@ public:
 
 private:
     struct Modules;
+    struct UnseenWindow;
 
     void StepPhysics();
     void FinishFrame();
     bool OpenDisplay();
     void Draw();
+    void FollowUnseenWindow();
 
     std::unique_ptr<Modules> modules;
+    std::unique_ptr<UnseenWindow> unseenWindow;
     bool quitRequested = false;
     bool hasFocus = true;
     int targetFrameRate = 60;

@@ -106,5 +106,24 @@ TEST(Letterbox, MapsTheWindowOntoThePictureBetweenTheBars)
     EXPECT_FALSE(letterbox.Shows(letterbox.ToPicture({0.25F, 0.5F})));
 }
 
+TEST(Window, ThePictureFollowsItsSizeAndATurnKeepsTheZoomButOnlyOnceAFlipHolds)
+{
+    Phone phone;
+    phone.ResizeWindow({640, 1000});
+    EXPECT_EQ(Screen::Size(), Vec2(640, 360));
+
+    Screen::SetOrientation(Orientation::Portrait);
+    phone.Step();
+    EXPECT_EQ(Screen::Size(), Vec2(563, 1000)) << "the picture takes the new shape in the window at once";
+    phone.Run(0.3s);
+    EXPECT_EQ(Screen::Size(), Vec2(225, 400)) << "and the window follows at half the size, as before";
+
+    Screen::SetOrientation(Orientation::Landscape);
+    phone.Step();
+    Screen::SetOrientation(Orientation::Portrait);
+    phone.Run(0.3s);
+    EXPECT_EQ(Screen::Size(), Vec2(225, 400));
+}
+
 } // namespace
 } // namespace zelmo

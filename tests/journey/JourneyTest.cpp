@@ -1,4 +1,5 @@
 #include "support/app/FrontEnd.h"
+#include "support/app/ServerRecord.h"
 #include "support/players/DefencePlayer.h"
 #include "support/players/MazePlayer.h"
 #include "support/players/RestaurantPlayer.h"
@@ -50,21 +51,8 @@ struct Journey : testing::Test {
     void ExpectThreeWholeSessions()
     {
         phone.Messages();
-        std::map<std::string, int> nextNumber;
-        for (const auto& batch : phone.server.Batches()) {
-            EXPECT_EQ(batch.firstNumber, nextNumber[batch.sessionId]);
-            nextNumber[batch.sessionId] = batch.lastNumber + 1;
-        }
-        std::vector<std::pair<std::string, int>> levelsEnded;
-        for (const auto& session : phone.server.Sessions()) {
-            const auto isEnd = [](const auto& message) {
-                return message["eventType"] == "LevelEvent_LevelEnd" ||
-                       message["eventType"] == "LevelEvent_End";
-            };
-            levelsEnded.emplace_back(
-                session.gameName, std::ranges::count_if(phone.server.MessagesOfSession(session.id), isEnd));
-        }
-        EXPECT_THAT(levelsEnded,
+        ExpectNumberedWithoutGaps(phone.server);
+        EXPECT_THAT(LevelEndsBySession(phone.server),
                     ElementsAre(Pair(localserver::MazeGame, 21), Pair(localserver::RestaurantGame, 4),
                                 Pair(localserver::DefenceGame, 8)));
     }

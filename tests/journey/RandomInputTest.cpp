@@ -1,11 +1,16 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Random.h"
-#include "support/app/AppPhone.h"
+#include "support/app/FrontEnd.h"
+#include "support/players/DefencePlayer.h"
+#include "support/players/MazePlayer.h"
+#include "support/players/RestaurantPlayer.h"
 
 #include <gtest/gtest.h>
 
 namespace zelmo {
 namespace {
+
+using testing::IsEmpty;
 
 /// Does to the phone what a small child would.
 class Child {
@@ -36,6 +41,8 @@ private:
             phone.Back();
         else if (choice < 0.93F)
             LookAwayWhileTouching();
+        else if (choice < 0.95F)
+            ResizeTheWindow();
         else
             phone.Run(Phone::Duration(2 * whim.Value()));
     }
@@ -63,8 +70,26 @@ private:
         phone.SetFocus(true);
     }
 
+    /// To any size that a window may take, or turned on its side; now and then with a finger down.
+    void ResizeTheWindow()
+    {
+        constexpr float SmallestSide = 180;
+        constexpr float LargestSide = 2400;
+        const bool touching = whim.Value() < 0.3F;
+        if (touching)
+            phone.Press(Somewhere());
+        if (whim.Value() < 0.3F)
+            window = {window.y, window.x};
+        else
+            window = {whim.Range(SmallestSide, LargestSide), whim.Range(SmallestSide, LargestSide)};
+        phone.ResizeWindow(glm::round(window));
+        if (touching)
+            phone.Release();
+    }
+
     Phone& phone;
     RandomStream whim;
+    Vec2 window = Screen::Size();
 };
 
 /// A crash, an error in the log or a request that breaks the protocol fails the test. For a longer hunt,
@@ -101,6 +126,101 @@ TEST(EveryProduct, BearsRandomInputFromItsSplashOn)
     for (const Product product : {Product::Combined, Product::Plexaro, Product::Tepanyo, Product::Drenchford})
         HandToAChild({.product = product}, 1500);
 }
+
+/// The messages that a run sent, each session's id replaced by its place among the sessions: the server picks
+/// the ids at random.
+std::vector<nlohmann::json> MessagesOf(AppPhone& phone)
+{
+    std::vector<nlohmann::json> messages = phone.Messages();
+    std::map<std::string, std::string> sessionNames;
+    for (const localserver::GameSession& session : phone.server.Sessions())
+        sessionNames.emplace(session.id, fmt::format("session {}", sessionNames.size()));
+    for (nlohmann::json& message : messages)
+        for (const char* key : {"sessionHash", "userSessionID"})
+            if (message.contains(key))
+                message[key] = sessionNames.at(message[key]);
+    return messages;
+}
+
+/// The keys in which two messages differ, with both values.
+std::vector<std::string> Differences(const nlohmann::json& first, const nlohmann::json& second)
+{
+    std::vector<std::string> differences;
+    for (const auto& [key, value] : first.items())
+        if (!second.contains(key) || second[key] != value)
+            differences.push_back(
+                fmt::format("{}: {} / {}", key, value.dump(), second.value(key, nlohmann::json()).dump()));
+    for (const auto& [key, value] : second.items())
+        if (!first.contains(key))
+            differences.push_back(fmt::format("{}: missing / {}", key, value.dump()));
+    return differences;
+}
+
+struct SeededRun {
+    const char* name;
+    AppOptions app;
+    std::function<void(FrontEnd&)> play;
+};
+
+class SameSeedAndTouches : public testing::TestWithParam<SeededRun> {};
+
+/// Every key is compared: the clocks in the messages are the app's own, which the phone steps.
+TEST_P(SameSeedAndTouches, GiveTheSameMessages)
+{
+    std::vector<nlohmann::json> runs[2];
+    for (auto& messages : runs) {
+        FrontEnd phone(GetParam().app);
+        phone.frameSeconds = 0.05;
+        GetParam().play(phone);
+        messages = MessagesOf(phone);
+    }
+
+    ASSERT_GT(runs[0].size(), 10U);
+    const std::size_t common = std::min(runs[0].size(), runs[1].size());
+    for (std::size_t number = 0; number < common; ++number)
+        ASSERT_THAT(Differences(runs[0][number], runs[1][number]), IsEmpty())
+            << "message " << number << ", " << runs[0][number]["eventType"];
+    EXPECT_EQ(runs[0].size(), runs[1].size());
+}
+
+/// From the splash on, as a guest who plays two levels.
+void GuestInTheMaze(FrontEnd& phone)
+{
+    phone.StartAsGuest("Button_PlayPX");
+    ASSERT_TRUE(phone.UntilScene("Level_Intro_HowTo"));
+    ASSERT_TRUE(MazePlayer(phone).PlayGame());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SameSeedAndTouches,
+    testing::Values(SeededRun{"AGuestInTheMaze",
+                              {.product = Product::Plexaro, .server = {.mazeLevels = {0, 9}}},
+                              GuestInTheMaze},
+                    SeededRun{"AChildFromTheSplash",
+                              {.product = Product::Drenchford, .seed = 3},
+                              [](FrontEnd& phone) { Child(phone, 3).Play(1500); }},
+                    SeededRun{"AChildInTheMaze",
+                              {.scene = "Level_Intro_Twist", .seed = 7},
+                              [](FrontEnd& phone) { Child(phone, 7).Play(300); }},
+                    SeededRun{"ACarelessCook",
+                              {.scene = "Game", .seed = 8},
+                              [](FrontEnd& phone) {
+                                  RestaurantPlayer cook(phone, RestaurantPlayer::Skill::Careless);
+                                  ASSERT_TRUE(cook.PlayLevel());
+                                  ASSERT_TRUE(cook.LeaveLevel());
+                              }},
+                    SeededRun{"AChildInTheRestaurant",
+                              {.scene = "Game", .seed = 5},
+                              [](FrontEnd& phone) { Child(phone, 5).Play(300); }},
+                    SeededRun{"AClumsyThrower",
+                              {.scene = "Defend_The_Gates", .seed = 9},
+                              [](FrontEnd& phone) {
+                                  DefencePlayer thrower(phone);
+                                  thrower.scatter = 2;
+                                  thrower.lobs = true;
+                                  ASSERT_TRUE(thrower.PlayLevel());
+                              }}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace zelmo

@@ -52,4 +52,10 @@ int LogWatcher::Count(std::string_view text) const
         std::ranges::count_if(lines, [&](const Line& line) { return Contains(line.text, text); }));
 }
 
+int LogWatcher::Errors() const
+{
+    const std::scoped_lock lock(mutex);
+    return static_cast<int>(std::ranges::count(lines, Log::Level::Error, &Line::level));
+}
+
 } // namespace zelmo

@@ -20,6 +20,8 @@ public:
     void ExpectError(std::string text);
     /// How many lines of any level contain this text.
     int Count(std::string_view text) const;
+    /// How many errors were logged, expected or not.
+    int Errors() const;
 
 private:
     struct Line {

@@ -127,6 +127,12 @@ void Phone::SetFocus(bool focused)
     Step();
 }
 
+void Phone::ResizeWindow(Vec2 pixels)
+{
+    engine->ResizeWindow(pixels);
+    Step();
+}
+
 void Phone::Quit()
 {
     engine.reset();

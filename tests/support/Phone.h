@@ -62,6 +62,9 @@ public:
     void Back() { PressKey(Key::Back); }
     /// Sends the app to the background, or brings it back.
     void SetFocus(bool focused);
+    /// Resizes the window that shows the phone's screen to so many pixels, as a person who drags its corner.
+    /// The picture takes its new size at the end of the frame, letterboxed.
+    void ResizeWindow(Vec2 pixels);
 
     /// Taps a widget, or an object in the world. A widget is first scrolled into view. It throws, which fails
     /// the test, when the target is inactive, off the screen or covered.

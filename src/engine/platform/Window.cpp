@@ -6,7 +6,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/WindowInput.h"
-#include "engine/scene/Time.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -14,7 +13,6 @@
 namespace zelmo {
 namespace {
 
-constexpr double TurnDelay = 0.2; ///< seconds for which an orientation must hold before the window turns
 constexpr int SmallestSide = 180;
 constexpr float LargestShareOfDisplay = 0.92F; ///< leaves room for the title bar
 constexpr const char* OffscreenDriver = "offscreen";
@@ -111,7 +109,8 @@ Window::~Window()
 bool Window::Create(const std::string& title)
 {
     const bool onScreen = kind == Kind::OnScreen;
-    const glm::ivec2 size = onScreen ? FittedToDisplay(Screen::DefaultSize(shape), 0) : OffscreenSize();
+    const Vec2 defaultSize = Screen::DefaultSize(Screen::GetOrientation());
+    const glm::ivec2 size = onScreen ? FittedToDisplay(defaultSize, 0) : OffscreenSize();
     const Uint32 flags = onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     AskForOpenGlEs3();
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -142,8 +141,7 @@ Vec2 Window::PlacePicture()
     if (kind != Kind::OnScreen)
         return Vec2(0);
     FollowOrientation();
-    Screen::Current().FitInto(Pixels());
-    letterbox = {Pixels(), Screen::Size()};
+    letterbox = WindowShape::Fit(Pixels());
     return letterbox.Corner();
 }
 
@@ -197,25 +195,14 @@ void Window::FollowTextEntry()
         SDL_StopTextInput();
 }
 
+/// Keeps the zoom that the user chose, and leaves alone a window that fills the display.
 void Window::FollowOrientation()
 {
-    const double now = Time::Current().PreciseReal();
-    if (std::exchange(wanted, Screen::GetOrientation()) != Screen::GetOrientation())
-        wantedSince = now;
-    const bool nothingShownYet = Time::Frame() == 0;
-    if (wanted != shape && (nothingShownYet || now - wantedSince >= TurnDelay))
-        Turn();
-}
-
-/// Keeps the zoom that the user chose, and leaves alone a window that fills the display.
-void Window::Turn()
-{
-    const Vec2 zoom = Points() / Screen::DefaultSize(shape);
-    shape = wanted;
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
+    const std::optional<Vec2> turned = shape.Turn(Points());
+    if (!turned || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0)
         return;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-    const glm::ivec2 size = FittedToDisplay(Screen::DefaultSize(shape) * std::min(zoom.x, zoom.y), display);
+    const glm::ivec2 size = FittedToDisplay(*turned, display);
     SDL_SetWindowSize(window, size.x, size.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                           SDL_WINDOWPOS_CENTERED_DISPLAY(display));

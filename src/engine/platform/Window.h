@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/platform/Letterbox.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/WindowShape.h"
 #include "engine/scene/Module.h"
 
 #include <memory>
@@ -50,7 +49,6 @@ private:
     void AnswerLaterStarts();
     void FollowTextEntry();
     void FollowOrientation();
-    void Turn();
     Vec2 Points() const;
     Vec2 Pixels() const;
 
@@ -59,9 +57,7 @@ private:
     void* context = nullptr;
     std::unique_ptr<WindowInput> input;
     Letterbox letterbox{};
-    Orientation shape = Screen::GetOrientation(); ///< the one that the window was last sized for
-    Orientation wanted = shape;
-    double wantedSince = 0;
+    WindowShape shape{Screen::GetOrientation()};
 };
 
 } // namespace zelmo

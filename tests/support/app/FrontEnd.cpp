@@ -29,6 +29,17 @@ void FrontEnd::LogIn(const localserver::User& user)
     Click("Button_Login");
 }
 
+void FrontEnd::StartAsGuest(std::string_view playButton)
+{
+    constexpr int Tips = 4;
+    SkipOpening();
+    Click("Button_PlayNow");
+    Click(playButton);
+    if (UntilScene("GameTips", 2s))
+        for (int tip = 1; tip <= Tips; ++tip)
+            Click(fmt::format("Panel_Tips_{}/Button_Next", tip));
+}
+
 void FrontEnd::Register(const std::string& email, const std::string& password)
 {
     Fill("InputField_Email", email);

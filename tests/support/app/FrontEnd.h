@@ -22,6 +22,9 @@ public:
 
     void SkipOpening();
     void LogIn(const localserver::User& user);
+    /// From the splash of a single-game product: past the introduction, plays without an account, and starts
+    /// the game with that play button, reading its tips if it shows them.
+    void StartAsGuest(std::string_view playButton);
     /// From the form "register".
     void Register(const std::string& email, const std::string& password);
 
