@@ -1,6 +1,7 @@
 #include "fuzz/Checks.h"
 
 #include "core/save/SaveFile.h"
+#include "engine/net/Crypto.h"
 #include "engine/scene/Time.h"
 #include "server/GraphQL.h"
 #include "server/JsonReading.h"
@@ -150,11 +151,15 @@ Outcome CheckWebToken(std::string_view bytes)
 {
     constexpr std::size_t PartsOfAToken = 3;
     const std::string user = UserIdOfToken(bytes);
-    if (user.empty())
-        return {};
-    if (static_cast<std::size_t>(std::ranges::count(bytes, '.')) + 1 < PartsOfAToken)
+    if (!user.empty() && static_cast<std::size_t>(std::ranges::count(bytes, '.')) + 1 < PartsOfAToken)
         return {true, "a text of fewer than three parts names a user"};
-    return {true, ""};
+
+    // The same bytes as the payload of a token, so that what the payload's JSON holds is tried too.
+    const std::string token = "eyJhbGciOiJIUzI1NiJ9." + Crypto::ToBase64Url(bytes) + ".c2lnbmF0dXJl";
+    const std::string named = TextOf(ParseJsonObject(bytes), "userId");
+    if (UserIdOfToken(token) != named)
+        return {true, "a token names another user than its payload does"};
+    return {!user.empty(), ""};
 }
 
 Outcome CheckLink(std::string_view bytes)

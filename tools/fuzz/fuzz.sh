@@ -30,6 +30,7 @@ for target in "${targets[@]}"; do
     echo "== $target for ${seconds}s; what it finds goes to $artifacts"
     "$build/fuzz-$target" -max_total_time="$seconds" -max_len=4096 -timeout=5 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" \
+        -dict="$top/tools/fuzz/dictionaries/$target.dict" \
         "$corpus" "$top/tests/fuzz/inputs/$target" || status=1
 done
 exit $status
