@@ -89,6 +89,17 @@ void ReadAsTheClientDoes(const nlohmann::json& value)
             ReadAsTheClientDoes(item);
 }
 
+/// Whether the access key is one string of the job application, whatever it holds.
+bool StaysOneGraphString(const CampaignLink& link)
+{
+    constexpr std::string_view Before = ",accessKey:";
+    constexpr std::string_view After = "){job {";
+    const std::string mutation = GraphQL::JobApplication(link.jobId, link.accessKey);
+    const std::size_t start = mutation.find(Before) + Before.size();
+    const std::string_view quoted = std::string_view(mutation).substr(start, mutation.rfind(After) - start);
+    return nlohmann::json::parse(quoted, nullptr, false).is_string();
+}
+
 } // namespace
 
 Outcome CheckSaveFile(std::string_view bytes)
@@ -174,6 +185,8 @@ Outcome CheckLink(std::string_view bytes)
     if (!object.is_object() || !MemberOf(object, "~referring_link").is_string())
         return {!token.empty(), "a campaign link's metadata is no object that names the link"};
     const auto campaign = CampaignLink::Read(metadata);
+    if (campaign && !StaysOneGraphString(*campaign))
+        return {true, "a campaign link's access key ends its string in the job application"};
     // The metadata that the app delivers itself is one kind of input; any text is another.
     (void)CampaignLink::Read(link);
     return {!token.empty() || (campaign && campaign->IsComplete()), ""};
