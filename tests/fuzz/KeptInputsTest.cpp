@@ -95,7 +95,8 @@ TEST_F(StoredFiles, ThatCannotBeReadAreTreatedAsAbsentAndDeleted)
     }
 }
 
-/// Every reply is given with a status that the app takes as an answer and with those that name an error.
+/// Every reply comes with status 200, 400 and 500, and must end the request each time. What it makes of the
+/// reply is checked for 200: with 400 and 500 a reply that names no error counts as an answer too.
 struct ServerReplies : AccountFixture {
     const std::vector<Input> replies = InputsOf("server-reply");
 
@@ -136,8 +137,16 @@ TEST_F(ServerReplies, EndTheAccountRequestsAndOnlyAnObjectCanSucceed)
         [&](const Input& reply) {
             EXPECT_EQ(account.MyZelmos.size(), reply.name == "accepted-talents" ? 2U : 0U);
         });
-    AnswerEach(
-        "/users/", [&] { return account.getUser(); }, [&](const Input&) { EXPECT_FALSE(account.isBusy()); });
+    const int& fetched = Count(UserAuthenticator::OnGetUser);
+    int fetchedBefore = 0;
+    const auto getUser = [&] {
+        fetchedBefore = fetched;
+        return account.getUser();
+    };
+    AnswerEach("/users/", getUser, [&](const Input& reply) {
+        EXPECT_FALSE(account.isBusy());
+        EXPECT_EQ(fetched - fetchedBefore, reply.name == "accepted-sign-in");
+    });
 }
 
 TEST_F(ServerReplies, EndTheSessionCreationAndOnlyAnIdOpensASession)
