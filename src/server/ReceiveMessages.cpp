@@ -18,16 +18,6 @@ bool IsFrontEndOpen()
     return SceneLoader::CurrentName() == FrontEndScene;
 }
 
-/// What follows the last "?" or "=", if that reads as a web token.
-std::string TokenOfLink(std::string_view url)
-{
-    const std::size_t separator = url.find_last_of("?=");
-    if (separator == std::string_view::npos)
-        return {};
-    const std::string_view token = url.substr(separator + 1);
-    return UserIdOfToken(token).empty() ? std::string() : std::string(token);
-}
-
 } // namespace
 
 void ReceiveMessages::OnCreate()
@@ -50,13 +40,13 @@ void ReceiveMessages::OnFocusChanged(bool hasFocus)
 
 void ReceiveMessages::TakeLoginLink()
 {
-    if (Links::Incoming() && !TokenOfLink(*Links::Incoming()).empty())
+    if (Links::Incoming() && !TokenOfLoginLink(*Links::Incoming()).empty())
         openURLComplete(*Links::TakeIncoming());
 }
 
 std::string ReceiveMessages::openURLComplete(std::string_view url)
 {
-    const std::string token = TokenOfLink(url);
+    const std::string token = TokenOfLoginLink(url);
     auto* authenticator = Scene::Find<UserAuthenticator>(ServiceObjectName);
     if (token.empty() || !authenticator || (token == authenticator->JwtToken && IsFrontEndOpen()))
         return {};

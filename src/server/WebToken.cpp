@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ranges>
+#include <algorithm>
 #include <vector>
 
 namespace zelmo {
@@ -16,15 +16,26 @@ std::string UserIdOfToken(std::string_view token)
     enum Part { Header, Payload, Signature, PartCount };
 
     std::vector<std::string> parts;
-    for (const auto part : std::views::split(token, '.')) {
-        auto decoded = Crypto::FromBase64Url(std::string_view(part.begin(), part.end()));
+    for (std::size_t start = 0; start <= token.size();) {
+        const std::size_t end = std::min(token.find('.', start), token.size());
+        auto decoded = Crypto::FromBase64Url(token.substr(start, end - start));
         if (!decoded)
             return {};
         parts.push_back(std::move(*decoded));
+        start = end + 1;
     }
     if (parts.size() < PartCount)
         return {};
     return TextOf(ParseJsonObject(parts[Payload]), api::UID_TITLE);
+}
+
+std::string TokenOfLoginLink(std::string_view url)
+{
+    const std::size_t separator = url.find_last_of("?=");
+    if (separator == std::string_view::npos)
+        return {};
+    const std::string_view token = url.substr(separator + 1);
+    return UserIdOfToken(token).empty() ? std::string() : std::string(token);
 }
 
 } // namespace zelmo

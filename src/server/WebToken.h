@@ -9,4 +9,7 @@ namespace zelmo {
 /// verifies its signature.
 std::string UserIdOfToken(std::string_view token);
 
+/// What follows the last "?" or "=" of a login link, if that reads as a web token; otherwise empty text.
+std::string TokenOfLoginLink(std::string_view url);
+
 } // namespace zelmo

@@ -94,7 +94,7 @@ auto WriterOf(pugi::xml_node record)
 std::optional<SaveFile> SaveFile::Parse(std::string_view xml)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()) || !document.child("GameData"))
+    if (!ReadXmlRecord(document, xml) || !document.child("GameData"))
         return std::nullopt;
     const pugi::xml_node root = document.child("GameData");
 

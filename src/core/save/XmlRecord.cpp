@@ -22,6 +22,13 @@ std::string XmlText(const pugi::xml_document& document)
     return std::move(text).str();
 }
 
+bool ReadXmlRecord(pugi::xml_document& document, std::string_view text)
+{
+    // The writer leaves a carriage return as it is and writes an element of blanks with nothing else in it.
+    constexpr unsigned options = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    return document.load_buffer(text.data(), text.size(), options);
+}
+
 void AppendXmlField(pugi::xml_node parent, const char* name, const std::string& text)
 {
     auto element = parent.append_child(name);

@@ -15,13 +15,6 @@ constexpr auto IndexFile = "index.txt";
 constexpr auto DeviceIdFile = "device-id";
 constexpr auto QueueFileExtension = ".sav";
 
-bool IsPlainRelativePath(const std::string& name)
-{
-    const std::filesystem::path path(name);
-    return path.is_relative() && path.has_filename() && name.find('\0') == std::string::npos &&
-           std::ranges::none_of(path, [](const auto& step) { return step == "." || step == ".."; });
-}
-
 /// Whether a file or a folder of that name would take the place of something that the app keeps.
 bool IsAppsOwn(const std::string& name)
 {
@@ -96,7 +89,7 @@ void DownloadManager::DownloadChangedFiles(const FileIndex& remoteList)
 {
     taskExecutor.ClearTasks();
     for (const FileEntry& remote : remoteList.entries) {
-        if (!IsPlainRelativePath(remote.Name) || IsAppsOwn(remote.Name))
+        if (!remote.IsPlainRelativePath() || IsAppsOwn(remote.Name))
             continue;
         const FileEntry* local = localList.Find(remote.Name);
         if (!local || remote.IsNewerThan(*local))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <ranges>
 #include <set>
 
@@ -26,8 +27,11 @@ std::string Trimmed(std::string_view text)
 std::vector<std::string> TrimmedPieces(std::string_view text, char separator)
 {
     std::vector<std::string> pieces;
-    for (const auto piece : std::views::split(text, separator))
-        pieces.push_back(Trimmed(std::string_view(piece.begin(), piece.end())));
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        pieces.push_back(Trimmed(text.substr(start, end - start)));
+        start = end + 1;
+    }
     return pieces;
 }
 
@@ -39,6 +43,13 @@ float VersionNumber(const std::string& text)
 }
 
 } // namespace
+
+bool FileEntry::IsPlainRelativePath() const
+{
+    const std::filesystem::path path(Name);
+    return path.is_relative() && path.has_filename() && Name.find('\0') == std::string::npos &&
+           std::ranges::none_of(path, [](const auto& step) { return step == "." || step == ".."; });
+}
 
 bool FileEntry::IsNewerThan(const FileEntry& other) const
 {

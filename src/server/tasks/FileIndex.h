@@ -12,6 +12,8 @@ struct FileEntry {
     std::string Version;
     std::string Url;
 
+    /// Whether the name stays inside the data folder: no absolute path, no "." or ".." step.
+    bool IsPlainRelativePath() const;
     /// Versions are decimal numbers, so 1.10 is older than 1.9. One that is no number counts as 0.
     bool IsNewerThan(const FileEntry& other) const;
 };

@@ -2,41 +2,12 @@
 
 #include "core/services/GameInfo.h"
 #include "core/text/Localizer.h"
-#include "server/JsonReading.h"
 #include "server/UserAuthenticator.h"
 #include "shell/common/ErrorPopup.h"
+#include "shell/landing/CampaignLink.h"
 #include "shell/landing/ListItems.h"
 
-#include <nlohmann/json.hpp>
-
-#include <charconv>
-
 namespace zelmo {
-namespace {
-
-struct CampaignLink {
-    std::string accessKey;
-    int jobId = 0;
-    std::string address;
-
-    bool IsComplete() const { return jobId != 0 && !accessKey.empty() && !address.empty(); }
-};
-
-std::optional<CampaignLink> ReadLink(const std::string& metadata)
-{
-    const nlohmann::json object = ParseJsonObject(metadata);
-    for (const char* key : {"link_type", "access_key", "job_id", "~referring_link"})
-        if (!object.contains(key))
-            return std::nullopt;
-
-    CampaignLink link{.accessKey = TextOf(object, "access_key"),
-                      .address = TextOf(object, "~referring_link")};
-    const std::string jobId = object["job_id"].is_null() ? "0" : TextOf(object, "job_id");
-    const auto [end, error] = std::from_chars(jobId.data(), jobId.data() + jobId.size(), link.jobId);
-    return error == std::errc() && end == jobId.data() + jobId.size() ? std::optional(link) : std::nullopt;
-}
-
-} // namespace
 
 void Campaigns::AddZelmoCodeShortcutButtonClicked()
 {
@@ -70,7 +41,7 @@ void Campaigns::parseReferralLink(const std::string& metadata)
 {
     if (metadata == "{}")
         gameInfo->FromCampaignLink = false;
-    const auto link = ReadLink(metadata);
+    const auto link = CampaignLink::Read(metadata);
     if (!link)
         return;
     gameInfo->CampaignAccessKey = link->accessKey;

@@ -1,9 +1,7 @@
 #include "shell/landing/ReferralLinks.h"
 
-#include "engine/net/Url.h"
 #include "engine/platform/Links.h"
-
-#include <nlohmann/json.hpp>
+#include "shell/landing/CampaignLink.h"
 
 namespace zelmo {
 
@@ -27,12 +25,7 @@ void ReferralLinks::DeliverWaitingLink()
     const auto link = Links::TakeIncoming();
     if (!link)
         return;
-    nlohmann::json metadata;
-    metadata["~referring_link"] = *link;
-    for (const char* key : {"link_type", "access_key", "job_id"})
-        if (const auto value = Url::QueryValue(*link, key))
-            metadata[key] = *value;
-    OnMetadata(metadata.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    OnMetadata(CampaignLink::MetadataOf(*link));
 }
 
 } // namespace zelmo

@@ -51,7 +51,7 @@ std::string FormatQueueFile(const PostList& posts)
 std::optional<PostList> ParseQueueFile(std::string_view xml)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size()) || !document.child(RootName))
+    if (!ReadXmlRecord(document, xml) || !document.child(RootName))
         return std::nullopt;
     PostList posts;
     for (const pugi::xml_node record : document.child(RootName).children("PostMessage")) {
