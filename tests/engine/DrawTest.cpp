@@ -230,7 +230,7 @@ TEST_F(Draw, MemoryStaysBoundedWhileWhatIsShownStaysRight)
         phone.Screenshot();
     }
 
-    EXPECT_LE(Graphics::Current().TextureBytes(), 64 * Megabyte);
+    EXPECT_LE(Graphics::Current().TextureBytes(), 160 * Megabyte);
     EXPECT_EQ(ColorsAt({{-25, 0}, {25, 0}}), "ff0000 00ff00");
 }
 

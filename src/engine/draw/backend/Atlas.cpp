@@ -11,7 +11,7 @@ namespace {
 constexpr int PageSide = 2048;
 constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
 constexpr float LargestImageSide = 4000;
-constexpr size_t MemoryBudget = 64 << 20;
+constexpr size_t MemoryBudget = 160 << 20;
 constexpr size_t MaxJobs = 2;
 
 constexpr float SmallestScale = 1.0F / 16;
