@@ -29,7 +29,10 @@ void Phone::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         WaitForHttp();
+        const auto start = std::chrono::steady_clock::now();
         engine->Step(frameSeconds);
+        if (onFrameDone)
+            onFrameDone(start);
     }
 }
 

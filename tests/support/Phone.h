@@ -31,6 +31,9 @@ public:
     /// How long the clocks stand still for a request to be answered. After that, frames take their real
     /// time until no request is left, so a server that holds its answer back looks slow.
     std::chrono::milliseconds httpPatience = 2s;
+    /// Called after each frame of the engine with the moment it began, so that a benchmark can time frames
+    /// without the wait for a request.
+    std::function<void(std::chrono::steady_clock::time_point)> onFrameDone;
 
     /// Opens one scene, named "Test". Its start hooks have run on return, but no frame has.
     explicit Phone(

@@ -9,6 +9,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 namespace zelmo {
 namespace {
@@ -16,6 +17,14 @@ namespace {
 constexpr int SmallestSide = 180;
 constexpr float LargestShareOfDisplay = 0.92F; ///< leaves room for the title bar
 constexpr const char* OffscreenDriver = "offscreen";
+
+/// A driver that draws in software keeps its textures in the program's heap, where the allocator would keep
+/// the blocks of a dropped atlas page or of a closed window for itself. Blocks this large go back at once.
+void ReturnLargeBlocks()
+{
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
 
 bool StartVideo(Window::Kind kind)
 {
@@ -87,6 +96,7 @@ void ReceiveDrop(char* dropped)
 
 std::unique_ptr<Window> Window::Open(Kind kind, const std::string& title)
 {
+    ReturnLargeBlocks();
     std::unique_ptr<Window> opened(new Window(kind));
     if (StartVideo(kind) && opened->Create(title))
         return opened;

@@ -48,6 +48,7 @@ void AppPhone::SwitchOn(SceneList scenes, const AppOptions& app, int game)
     options.scenes =
         app.scene.empty() ? std::move(scenes) : WithDirectStart(std::move(scenes), app.scene, game);
     options.orientation = Orientation::Portrait;
+    options.display = app.display;
     options.seed = app.seed;
     options.language = app.language;
     options.link = app.link;

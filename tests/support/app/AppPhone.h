@@ -15,6 +15,7 @@ struct AppOptions {
     std::uint64_t seed = 1;
     std::string language;
     std::string link;
+    Display display = Display::None;
     localserver::Options server;
 };
 
