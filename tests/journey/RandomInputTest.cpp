@@ -191,17 +191,20 @@ void GuestInTheMaze(FrontEnd& phone)
     ASSERT_TRUE(MazePlayer(phone).PlayGame());
 }
 
+/// A child that makes so many moves, drawing them from the app's own seed.
+SeededRun ChildRun(const char* name, AppOptions app, int moves)
+{
+    const std::uint64_t seed = app.seed;
+    return {name, std::move(app), [seed, moves](FrontEnd& phone) { Child(phone, seed).Play(moves); }};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , SameSeedAndTouches,
     testing::Values(SeededRun{"AGuestInTheMaze",
                               {.product = Product::Plexaro, .server = {.mazeLevels = {0, 9}}},
                               GuestInTheMaze},
-                    SeededRun{"AChildFromTheSplash",
-                              {.product = Product::Drenchford, .seed = 3},
-                              [](FrontEnd& phone) { Child(phone, 3).Play(1500); }},
-                    SeededRun{"AChildInTheMaze",
-                              {.scene = "Level_Intro_Twist", .seed = 7},
-                              [](FrontEnd& phone) { Child(phone, 7).Play(300); }},
+                    ChildRun("AChildFromTheSplash", {.product = Product::Drenchford, .seed = 3}, 1500),
+                    ChildRun("AChildInTheMaze", {.scene = "Level_Intro_Twist", .seed = 7}, 300),
                     SeededRun{"ACarelessCook",
                               {.scene = "Game", .seed = 8},
                               [](FrontEnd& phone) {
@@ -209,9 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   ASSERT_TRUE(cook.PlayLevel());
                                   ASSERT_TRUE(cook.LeaveLevel());
                               }},
-                    SeededRun{"AChildInTheRestaurant",
-                              {.scene = "Game", .seed = 5},
-                              [](FrontEnd& phone) { Child(phone, 5).Play(300); }},
+                    ChildRun("AChildInTheRestaurant", {.scene = "Game", .seed = 5}, 300),
                     SeededRun{"AClumsyThrower",
                               {.scene = "Defend_The_Gates", .seed = 9},
                               [](FrontEnd& phone) {
