@@ -11,28 +11,47 @@ LogValue OrNull(const std::optional<Number>& number)
     return number ? LogValue(*number) : LogValue();
 }
 
+BatchMetadata::Entry::LevelEnd LevelEndOf(const LogMessage& message)
+{
+    using enum BatchMetadata::Entry::LevelEnd;
+    const auto* levelEnd = dynamic_cast<const LevelEvent_LevelEnd*>(&message);
+    if (!levelEnd)
+        return None;
+    const std::string outcome = levelEnd->LevelOutcome();
+    return outcome == "success" ? Success : outcome == "failure" ? Failure : Other;
+}
+
 } // namespace
 
-void BatchMetadata::Include(const LogMessage& message, int messageNum)
+BatchMetadata::Entry BatchMetadata::Entry::Of(const LogMessage& message, int messageNum)
 {
-    startMessageNum = startMessageNum.value_or(messageNum);
-    endMessageNum = messageNum;
     if (!dynamic_cast<const LevelEvent*>(&message))
+        return {.messageNum = messageNum};
+    return {.messageNum = messageNum,
+            .isLevelEvent = true,
+            .levelID = message.Value<int>("levelID"),
+            .levelInstanceID = message.Value<int>("levelInstanceID"),
+            .gameplayTime = message.Value<float>("gameplayTime"),
+            .levelEnd = LevelEndOf(message)};
+}
+
+void BatchMetadata::Include(const Entry& entry)
+{
+    startMessageNum = startMessageNum.value_or(entry.messageNum);
+    endMessageNum = entry.messageNum;
+    if (!entry.isLevelEvent)
         return;
 
-    levelID = message.Value<int>("levelID");
-    levelInstanceID = message.Value<int>("levelInstanceID");
-    if (const auto gameplayTime = message.Value<float>("gameplayTime"); std::isfinite(gameplayTime)) {
-        startGameplayTime = std::min(startGameplayTime.value_or(gameplayTime), gameplayTime);
-        endGameplayTime = std::max(endGameplayTime, gameplayTime);
+    levelID = entry.levelID;
+    levelInstanceID = entry.levelInstanceID;
+    if (std::isfinite(entry.gameplayTime)) {
+        startGameplayTime = std::min(startGameplayTime.value_or(entry.gameplayTime), entry.gameplayTime);
+        endGameplayTime = std::max(endGameplayTime, entry.gameplayTime);
     }
-
-    if (const auto* levelEnd = dynamic_cast<const LevelEvent_LevelEnd*>(&message)) {
-        const std::string outcome = levelEnd->LevelOutcome();
+    if (entry.levelEnd != Entry::LevelEnd::None)
         hasLevelEnd = true;
-        if (outcome == "success" || outcome == "failure")
-            levelWon = outcome == "success";
-    }
+    if (entry.levelEnd == Entry::LevelEnd::Success || entry.levelEnd == Entry::LevelEnd::Failure)
+        levelWon = entry.levelEnd == Entry::LevelEnd::Success;
 }
 
 std::string BatchMetadata::ToJson() const

@@ -1,11 +1,14 @@
 #include "telemetry/Logger.h"
 
 #include "core/services/GameInfo.h"
+#include "core/text/Localizer.h"
+#include "engine/platform/Alert.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
 #include "server/UserAuthenticator.h"
 #include "server/WebHelper.h"
 #include "telemetry/messages/GameEvents.h"
+#include "telemetry/upload/BatchJournal.h"
 #include "telemetry/upload/UploadTokens.h"
 
 namespace zelmo {
@@ -13,6 +16,10 @@ namespace {
 
 /// Seconds after the start, so that the first frames wait for neither the keyring nor the network.
 constexpr float StoredPostsDelay = 1;
+/// Real seconds between looks at whether the posts are on the disk, and attempts to put them there again.
+constexpr float KeepingCheckInterval = 5;
+/// Real seconds for which the posts may fail to be saved before the player is told.
+constexpr float UnsavedPatience = 60;
 /// How long closing the app waits for the shutdown message's backup copy.
 constexpr std::chrono::milliseconds LastCopyPatience{300};
 
@@ -30,11 +37,20 @@ void Logger::OnStart()
     UserAuthenticator::OnLogin.Add(*this, &Logger::SignedIn);
     UserAuthenticator::OnGetUser.Add(*this, &Logger::SignedIn);
 
+    queue.OpenJournal();
     queue.LoadStored();
     After(StoredPostsDelay, [this] {
         DropUnusedTokens();
         StartUploading();
     });
+    Start(WatchWhatIsKept());
+}
+
+/// A phone may end an app in the background without a word.
+void Logger::OnFocusChanged(bool hasFocus)
+{
+    if (!hasFocus)
+        queue.PutOnDisk();
 }
 
 void Logger::OnQuit()
@@ -50,6 +66,57 @@ void Logger::OnQuit()
 void Logger::OnDestroy()
 {
     forceBatch();
+    if (!queue.PutOnDisk())
+        TellResultsNotKept();
+}
+
+/// A full disk is a passing trouble: what could not be saved is saved again until it can be.
+Routine Logger::WatchWhatIsKept()
+{
+    for (;;) {
+        co_await RealSeconds(KeepingCheckInterval);
+        if (!queue.Unsaved()) {
+            unsavedSince.reset();
+            continue;
+        }
+        if (!unsavedSince)
+            unsavedSince = Time::Real();
+        else if (Time::Real() - *unsavedSince >= UnsavedPatience)
+            TellResultsNotKept();
+        queue.SaveAgain();
+    }
+}
+
+void Logger::TellResultsNotKept()
+{
+    if (std::exchange(toldResultsNotKept, true))
+        return;
+    ShowAlert(Localizer::LocalizeText("Results_not_kept_title"), Localizer::LocalizeText("Results_not_kept"));
+}
+
+void Logger::Journal(const LoggerSession& session, const BatchMetadata::Entry& entry, std::string_view json)
+{
+    BatchJournal* journal = queue.Journal();
+    if (!journal || !session.Connected)
+        return;
+    if (!journal->Continues(session.DataURL))
+        journal->Begin(OriginOf(session));
+    journal->Add(entry, json);
+}
+
+void Logger::JournalClosed(const LoggerSession& session)
+{
+    if (BatchJournal* journal = queue.Journal())
+        journal->Close(session.DataURL);
+}
+
+BatchOrigin Logger::OriginOf(const LoggerSession& session) const
+{
+    return {.dataURL = session.DataURL,
+            .account = session.Account,
+            .gameName = gameInfo->GameName,
+            .version = gameInfo->Version,
+            .appId = gameInfo->AppId};
 }
 
 void Logger::QueueMessage(LogMessage& message)

@@ -2,6 +2,7 @@
 
 #include "core/services/Manager.h"
 #include "telemetry/LoggerSession.h"
+#include "telemetry/upload/BatchPost.h"
 #include "telemetry/upload/UploadQueue.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -66,6 +67,9 @@ public:
     /// For the session.
     void SendBatch(LoggerSession::Batch batch);
     void BackupLog(const LogMessage& message, const std::string& hash);
+    /// For the session: a message that it has numbered, as its batch holds it.
+    void Journal(const LoggerSession& session, const BatchMetadata::Entry& entry, std::string_view json);
+    void JournalClosed(const LoggerSession& session);
 
     /// Twice the delay, within 1 second and an hour.
     static float AdjustRetryDelay(float delay);
@@ -74,6 +78,7 @@ private:
     enum class Outcome {
         NotTried,
         Delivered,
+        Settled, ///< the server has answered that it will not have the post, for good
         Failed,  ///< the network or the server is in trouble, so the posts behind it wait too
         Refused, ///< the server will not have this game session's posts, but may take those of others
     };
@@ -81,6 +86,11 @@ private:
     void OnStart() override;
     void OnQuit() override;
     void OnDestroy() override;
+    void OnFocusChanged(bool hasFocus) override;
+
+    BatchOrigin OriginOf(const LoggerSession& session) const;
+    Routine WatchWhatIsKept();
+    void TellResultsNotKept();
 
     // Defined in LoggerSessions.cpp.
     Routine CreateSession();
@@ -111,6 +121,8 @@ private:
     std::string errorString;
     std::string errorDetail;
     std::string sourceName;
+    std::optional<float> unsavedSince; ///< real time
+    bool toldResultsNotKept = false;
     Lookup<UserAuthenticator> authenticator;
     Lookup<GameInfo> gameInfo;
 };

@@ -8,10 +8,6 @@
 namespace zelmo {
 namespace {
 
-constexpr std::string_view batchHeader = "{ \"messages\": [";
-constexpr std::string_view batchSeparator = ", ";
-constexpr std::string_view batchFooter = "] }";
-
 constexpr int BackupInterval = 1000;
 
 /// The first two messages, every thousandth after them, and the shutdown.
@@ -34,10 +30,14 @@ void LoggerSession::QueueMessage(LogMessage& message)
     const int number = ++messageCount;
     message.SetData_Session(SessionHash, number, Version);
 
-    headerData.Include(message, number);
+    const auto entry = BatchMetadata::Entry::Of(message, number);
+    headerData.Include(entry);
     if (batchMessageCount++ > 0)
         batchText += batchSeparator;
+    const std::size_t messageBegins = batchText.size();
     message.Keys().AppendJson(batchText);
+    if (logger)
+        logger->Journal(*this, entry, std::string_view(batchText).substr(messageBegins));
     if (batchMessageCount >= maxBatchCount)
         forceBatch();
 
@@ -57,8 +57,10 @@ void LoggerSession::forceBatch()
                 .session = *this};
     // The logger raises events, whose handlers may queue the next message already.
     OpenBatch();
-    if (logger)
+    if (logger) {
+        logger->JournalClosed(*this);
         logger->SendBatch(std::move(batch));
+    }
 }
 
 void LoggerSession::OpenBatch()

@@ -21,6 +21,10 @@ public:
     };
 
     static constexpr int maxBatchCount = 100;
+    /// A batch's body is the header, the messages with the separator between them, and the footer.
+    static constexpr std::string_view batchHeader = "{ \"messages\": [";
+    static constexpr std::string_view batchSeparator = ", ";
+    static constexpr std::string_view batchFooter = "] }";
 
     std::string Version;
     bool Connected = false; ///< the server has confirmed it

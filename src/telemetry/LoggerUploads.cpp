@@ -11,6 +11,10 @@ namespace {
 constexpr int TriesPerPost = 2;
 /// The server has that range of messages already: an earlier try arrived, but its reply did not.
 constexpr int AlreadyStored = 409;
+/// The two answers of the server that a later try, with another token, may turn.
+constexpr int BadRequest = 400;
+constexpr int Unauthorized = 401;
+constexpr int FirstServerError = 500;
 
 HeaderTable HeadersOf(const PostMessage& post)
 {
@@ -27,19 +31,8 @@ HeaderTable HeadersOf(const PostMessage& post)
 
 void Logger::SendBatch(LoggerSession::Batch batch)
 {
-    PostMessage post{.postGameName = gameInfo->GameName,
-                     .postUrl = fmt::format("{}{}{}{}", batch.session.DataURL, batch.minMessageNum,
-                                            api::GAMESESSIONS_URL_CONCAT2, batch.maxMessageNum),
-                     .postPayload = std::move(batch.messageData),
-                     .postHeaders = {{api::CONTENTTYPE_HEADER_NAME, api::CONTENTTYPE_LOGGING_HEADER},
-                                     {api::CONTENT_ENCODING_TITLE, api::CONTENT_ENCODING},
-                                     {api::ACCEPT_HEADER_NAME, api::ACCEPT_HEADER},
-                                     {api::META_DATA_TITLE, batch.metaDataString},
-                                     {api::GAME_NAME_HEADER, gameInfo->GameName},
-                                     {api::GAME_VERSION_HEADER, gameInfo->Version},
-                                     {api::GAME_ID_HEADER, gameInfo->AppId}}};
-    post.SetAccount(batch.session.Account);
-    queue.Add(std::move(post));
+    queue.Add(MakeBatchPost(OriginOf(batch.session), batch.minMessageNum, batch.maxMessageNum,
+                            std::move(batch.messageData), std::move(batch.metaDataString)));
     StartUploading();
 }
 
@@ -74,7 +67,9 @@ Routine Logger::Upload()
 
 void Logger::Record(const std::shared_ptr<const PostMessage>& post, Outcome outcome)
 {
-    if (outcome == Outcome::Delivered) {
+    if (outcome == Outcome::Settled)
+        Log::Warning("The server will not have the post to {}, and it is not sent again.", post->postUrl);
+    if (outcome == Outcome::Delivered || outcome == Outcome::Settled) {
         ++successfulBatchCount;
         queue.Remove(post);
         DropUnusedTokens();
@@ -94,20 +89,24 @@ Routine Logger::Deliver(std::shared_ptr<const PostMessage> post, Outcome& outcom
         co_await helper.APIPost2(post->postUrl, post->postPayload, headers, gameInfo->useStaging);
         co_await helper.Answer();
         outcome = OutcomeOf(helper);
-        if (outcome == Outcome::Delivered)
+        if (outcome == Outcome::Delivered || outcome == Outcome::Settled)
             co_return;
         delay = AdjustRetryDelay(delay);
         co_await RealSeconds(delay);
     }
 }
 
+/// Any answer but a bad request, a refused token or a server error ends the post: a conflict means that the
+/// server has the messages, and "forbidden" or "not found" stay so however often they are sent.
 Logger::Outcome Logger::OutcomeOf(const WebHelper& helper)
 {
     const int status = helper.GetStatusCode();
     if (helper.Succeeded() || status == AlreadyStored)
         return Outcome::Delivered;
-    return helper.GetStatus() == WebHelper::STATUS_Complete && status / 100 == 4 ? Outcome::Refused
-                                                                                 : Outcome::Failed;
+    if (status == BadRequest || status == Unauthorized)
+        return helper.GetStatus() == WebHelper::STATUS_Complete ? Outcome::Refused : Outcome::Failed;
+    const bool answered = helper.GetStatus() == WebHelper::STATUS_Complete;
+    return answered && status < FirstServerError ? Outcome::Settled : Outcome::Failed;
 }
 
 } // namespace zelmo

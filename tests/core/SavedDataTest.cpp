@@ -1,4 +1,5 @@
 #include "core/save/GameDataManager.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Files.h"
 #include "support/app/AppPhone.h"
 
@@ -132,6 +133,7 @@ TEST_F(SavedData, EachUserHasAFileInsideTheDataFolder)
 TEST_F(SavedData, AFailedWriteIsAnErrorAndTheRecordStaysUsable)
 {
     std::filesystem::create_directories(phone.DataFolder() / "blockedsavegame.xml" / "inside");
+    std::filesystem::create_directories(phone.DataFolder() / "blockedsavegame.xml.unopened-run" / "inside");
     phone.log.ExpectError("The saved game was not loaded");
     phone.log.ExpectError("The game was not saved");
 
@@ -141,6 +143,33 @@ TEST_F(SavedData, AFailedWriteIsAnErrorAndTheRecordStaysUsable)
 
     EXPECT_TRUE(Manager().Data().rememberMe);
     EXPECT_EQ(File(), freshFile);
+}
+
+TEST_F(SavedData, AFileThatCannotBeOpenedIsKeptWholeAndThePlayIsSavedBesideIt)
+{
+    const std::filesystem::path saved = phone.DataFolder() / "u-7savegame.xml";
+    std::filesystem::create_directories(saved / "progress");
+    phone.log.ExpectError("The saved game was not loaded");
+
+    Manager().SwitchToUser("u-7");
+    phone.Step();
+    Manager().Data().completedGameTY = true;
+    Manager().saveGame();
+    Manager().SwitchToDefault();
+    Manager().SwitchToUser("u-7");
+    phone.Step();
+
+    EXPECT_TRUE(std::filesystem::is_directory(saved / "progress"));
+    EXPECT_THAT(File("u-7savegame.xml.unopened-run"), HasSubstr("<completedGameTY>true<"));
+    EXPECT_TRUE(Manager().Data().completedGameTY) << "what was kept apart goes on";
+    EXPECT_EQ(ShownAlerts().size(), 1U) << "the player is told once";
+    EXPECT_THAT(ShownAlerts().at(0), HasSubstr("could not be opened"));
+
+    std::filesystem::remove_all(saved);
+    Manager().SwitchToUser("u-7");
+    Manager().Data().completedGamePX = true;
+    Manager().saveGame();
+    EXPECT_THAT(File("u-7savegame.xml"), HasSubstr("<completedGamePX>true<"));
 }
 
 } // namespace

@@ -122,15 +122,15 @@ Outcome CheckQueueFile(std::string_view bytes)
     std::optional<Time> clock;
     if (!Time::Exists())
         clock.emplace(std::nullopt);
-    const auto posts = ParseQueueFile(bytes);
-    if (!posts)
+    const auto read = ParseQueueFile(bytes);
+    if (!read)
         return {};
-    if (std::ranges::any_of(*posts, [](const auto& post) { return post->postUrl.empty(); }))
+    if (std::ranges::any_of(read->posts, [](const auto& post) { return post->postUrl.empty(); }))
         return {true, "a post without an address was kept"};
-    const auto again = ParseQueueFile(FormatQueueFile(*posts));
-    if (!again)
+    const auto again = ParseQueueFile(FormatQueueFile(read->posts));
+    if (!again || !again->dropped.empty())
         return {true, "the queue that was read is written as a file that cannot be read"};
-    if (!SamePosts(*posts, *again))
+    if (!SamePosts(read->posts, again->posts))
         return {true, "the queue that was read is written as a file that reads differently"};
     return {true, ""};
 }

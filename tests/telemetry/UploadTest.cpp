@@ -74,13 +74,13 @@ TEST_F(Uploads, APostWhoseReplyWasLostIsDeliveredByTheConflict)
 TEST_F(Uploads, ARefusedSessionIsKeptButHoldsUpOnlyItsOwnPosts)
 {
     ASSERT_TRUE(OpenSession());
-    server.Inject(TheLogger().ActiveSession()->SessionHash, Fault::Answer(403), server.Always);
+    server.Inject(TheLogger().ActiveSession()->SessionHash, Fault::Answer(401), server.Always);
     CloseBatchOf(1);
     CloseBatchOf(1);
     ASSERT_TRUE(OpenSession());
     CloseBatchOf(5);
     phone.Run(10s);
-    EXPECT_THAT(Posts(), ElementsAre("0/to/0 403", "0/to/0 403", "0/to/4 201"));
+    EXPECT_THAT(Posts(), ElementsAre("0/to/0 401", "0/to/0 401", "0/to/4 201"));
 
     server.ForgetRequests();
     server.ClearFaults();
@@ -130,7 +130,7 @@ TEST_F(Uploads, ABrokenFileIsDeletedButAnUnreadableOneIsLeftAlone)
     std::filesystem::remove(QueuePath());
     Files::Replace(QueuePath(), stored);
     CloseBatchOf(1);
-    EXPECT_EQ(ParseQueueFile(QueueFile())->size(), 3U);
+    EXPECT_EQ(ParseQueueFile(QueueFile())->posts.size(), 3U);
 }
 
 TEST_F(Uploads, APostGoesWithItsOwnAccountsTokenWhoeverIsSignedIn)
@@ -232,8 +232,8 @@ TEST_F(Uploads, NothingIsLostThroughFaultsAndRestarts)
         }
         ASSERT_TRUE(OpenSession());
         server.InjectRandomly(BatchPath,
-                              {Fault::Answer(500), Fault::Answer(502, "<html>"), Fault::Answer(404),
-                               Fault::Answer(401, "x"), Fault::DropBefore(), Fault::DropAfter()},
+                              {Fault::Answer(500), Fault::Answer(502, "<html>"), Fault::Answer(401, "x"),
+                               Fault::DropBefore(), Fault::DropAfter()},
                               0.5, run + 1);
         for (int burst = 0; burst < 8; ++burst) {
             const bool offline = chance.Value() < 0.2F;

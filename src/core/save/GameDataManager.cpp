@@ -2,6 +2,8 @@
 
 #include "core/save/SaveFile.h"
 #include "core/services/Lookup.h"
+#include "core/text/Localizer.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
 #include "server/UserAuthenticator.h"
@@ -58,10 +60,12 @@ void GameDataManager::Initialize()
 
 void GameDataManager::LoadRecord()
 {
-    const FileContent content = Files::Read(SaveFileName());
+    FileContent content = Files::Read(SaveFileName());
     if (!content && !content.missing) {
-        Log::Error("The saved game was not loaded: {}", content.error);
-        return;
+        KeepApart(content.error);
+        // What an earlier run kept apart goes on.
+        if (content = Files::Read(FileToWrite()); !content)
+            return;
     }
     const auto file = content ? SaveFile::Parse(content.bytes) : std::nullopt;
     if (!file) {
@@ -80,20 +84,45 @@ void GameDataManager::LoadRecord()
         saveGame();
 }
 
+/// A file that cannot be read for any reason but its content may hold the player's progress: a wrong owner, a
+/// failing card. The record of this run goes beside it until the file can be read again.
+void GameDataManager::KeepApart(const std::string& why)
+{
+    Log::Error("The saved game was not loaded: {}", why);
+    keptApart = true;
+    if (!std::exchange(toldUnopened, true))
+        Start(TellUnopened());
+}
+
+/// The texts are read with the first scene.
+Routine GameDataManager::TellUnopened()
+{
+    co_await NextFrame();
+    ShowAlert(Localizer::LocalizeText("Saved_progress_not_opened_title"),
+              Localizer::LocalizeText("Saved_progress_not_opened"));
+}
+
+std::string GameDataManager::FileToWrite() const
+{
+    return keptApart ? SaveFileName() + std::string(ApartEnding) : SaveFileName();
+}
+
 void GameDataManager::saveGame()
 {
     if (auto* logger = Get<Logger>())
         logger->forceBatch();
     if (filename.empty())
         return;
-    if (const FileResult result = Files::Replace(SaveFileName(), SaveFile::Format(Data())); !result)
+    if (const FileResult result = Files::Replace(FileToWrite(), SaveFile::Format(Data())); !result)
         Log::Error("The game was not saved: {}", result.error);
 }
 
-void GameDataManager::saveBatches(PostList posts) const
+void GameDataManager::saveBatches(PostList posts, std::function<void(bool written)> whenDone) const
 {
     if (!filename.empty())
-        BackgroundWriter::Write(batchFileName, [posts = std::move(posts)] { return FormatQueueFile(posts); });
+        BackgroundWriter::Write(
+            batchFileName, [posts = std::move(posts)] { return FormatQueueFile(posts); },
+            std::move(whenDone));
 }
 
 std::optional<PostList> GameDataManager::loadBatches() const
@@ -106,14 +135,16 @@ std::optional<PostList> GameDataManager::loadBatches() const
         return std::nullopt;
     }
     Log::Info("batch file exists");
-    auto posts = ParseQueueFile(content.bytes);
-    if (!posts) {
+    auto read = ParseQueueFile(content.bytes);
+    if (!read) {
         Log::Warning("{} is broken and is deleted.", batchFileName);
         Files::Remove(batchFileName);
         return PostList();
     }
+    for (const std::string& record : read->dropped)
+        Log::Warning("{} is damaged: {} could not be read, and is dropped.", batchFileName, record);
     Log::Info("loaded saved batches");
-    return posts;
+    return std::move(read->posts);
 }
 
 void GameDataManager::SwitchToUser(const std::string& userId)
@@ -142,6 +173,7 @@ void GameDataManager::Reinitialize(std::string newPrefix)
 {
     userPrefix = std::move(newPrefix);
     initialized = false;
+    keptApart = false;
     Initialize();
 }
 

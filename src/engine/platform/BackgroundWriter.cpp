@@ -1,16 +1,18 @@
 #include "engine/platform/BackgroundWriter.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/JournalFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WorkQueue.h"
 
 namespace zelmo {
 namespace {
 
-void Report(const FileResult& result)
+bool Report(const FileResult& result)
 {
     if (!result)
         Log::Error("{}", result.error);
+    return static_cast<bool>(result);
 }
 
 } // namespace
@@ -21,9 +23,16 @@ BackgroundWriter::~BackgroundWriter() = default;
 
 void BackgroundWriter::Write(const std::filesystem::path& file, std::function<std::string()> makeContent)
 {
+    Write(file, std::move(makeContent), [](bool) {});
+}
+
+void BackgroundWriter::Write(const std::filesystem::path& file, std::function<std::string()> makeContent,
+                             std::function<void(bool written)> whenDone)
+{
     const std::filesystem::path path = Files::PathOf(file);
-    Current().queue->Add(path,
-                         [path, make = std::move(makeContent)] { Report(Files::Replace(path, make())); });
+    Current().queue->Add(path, [path, make = std::move(makeContent), done = std::move(whenDone)] {
+        done(Report(Files::Replace(path, make())));
+    });
 }
 
 void BackgroundWriter::Write(const std::filesystem::path& file, std::string content)
@@ -37,8 +46,19 @@ void BackgroundWriter::Remove(const std::filesystem::path& file)
     Current().queue->Add(path, [path] { Report(Files::Remove(path)); });
 }
 
+std::shared_ptr<JournalFile> BackgroundWriter::OpenJournal(const std::filesystem::path& file)
+{
+    auto journal = std::make_shared<JournalFile>(Files::PathOf(file));
+    std::erase_if(Current().journals, [](const auto& held) { return held.expired(); });
+    Current().journals.push_back(journal);
+    return journal;
+}
+
 void BackgroundWriter::Drain()
 {
+    for (const auto& held : Current().journals)
+        if (const auto journal = held.lock())
+            journal->Flush();
     Current().queue->WaitUntilIdle();
 }
 

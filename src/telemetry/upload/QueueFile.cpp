@@ -3,10 +3,13 @@
 #include "core/save/XmlRecord.h"
 #include "engine/net/Crypto.h"
 
+#include <fmt/format.h>
+
 namespace zelmo {
 namespace {
 
 constexpr const char* RootName = "ArrayOfPostMessage";
+constexpr const char* RecordName = "PostMessage";
 
 void WritePost(pugi::xml_node record, const PostMessage& post)
 {
@@ -37,6 +40,36 @@ std::optional<PostMessage> ReadPost(pugi::xml_node record)
     return post;
 }
 
+void Take(QueueFileContent& content, pugi::xml_node record)
+{
+    const std::size_t place = content.posts.size() + content.dropped.size() + 1;
+    auto post = ReadPost(record);
+    // One without an address could never be sent, and would hold up all the others.
+    if (post && !post->postUrl.empty())
+        content.posts.push_back(std::make_shared<const PostMessage>(std::move(*post)));
+    else
+        content.dropped.push_back(
+            fmt::format("record {}, addressed \"{}\"", place, record.child_value("postUrl")));
+}
+
+/// Reads each record of a file that is broken as a whole on its own.
+void Salvage(QueueFileContent& content, std::string_view xml)
+{
+    const std::string start = fmt::format("<{}>", RecordName);
+    const std::string end = fmt::format("</{}>", RecordName);
+    for (std::size_t begin = xml.find(start); begin != std::string_view::npos;
+         begin = xml.find(start, begin + 1)) {
+        const std::size_t finish = xml.find(end, begin);
+        const std::size_t next = xml.find(start, begin + 1);
+        pugi::xml_document record;
+        if (finish < next && ReadXmlRecord(record, xml.substr(begin, finish + end.size() - begin)))
+            Take(content, record.child(RecordName));
+        else
+            content.dropped.push_back(fmt::format("record {}, which is cut off",
+                                                  content.posts.size() + content.dropped.size() + 1));
+    }
+}
+
 } // namespace
 
 std::string FormatQueueFile(const PostList& posts)
@@ -44,25 +77,25 @@ std::string FormatQueueFile(const PostList& posts)
     pugi::xml_document document;
     pugi::xml_node root = BeginXmlRecord(document, RootName);
     for (const auto& post : posts)
-        WritePost(root.append_child("PostMessage"), *post);
+        WritePost(root.append_child(RecordName), *post);
     return XmlText(document);
 }
 
-std::optional<PostList> ParseQueueFile(std::string_view xml)
+std::optional<QueueFileContent> ParseQueueFile(std::string_view xml)
 {
     pugi::xml_document document;
-    if (!ReadXmlRecord(document, xml) || !document.child(RootName))
+    const bool whole = ReadXmlRecord(document, xml) && document.child(RootName);
+    if (!whole && xml.find(fmt::format("<{}", RootName)) == std::string_view::npos)
         return std::nullopt;
-    PostList posts;
-    for (const pugi::xml_node record : document.child(RootName).children("PostMessage")) {
-        auto post = ReadPost(record);
-        if (!post)
-            return std::nullopt;
-        // One without an address could never be sent, and would hold up all the others.
-        if (!post->postUrl.empty())
-            posts.push_back(std::make_shared<const PostMessage>(std::move(*post)));
-    }
-    return posts;
+    QueueFileContent content;
+    if (whole)
+        for (const pugi::xml_node record : document.child(RootName).children(RecordName))
+            Take(content, record);
+    else
+        Salvage(content, xml);
+    if (content.posts.empty() && (!whole || !content.dropped.empty()))
+        return std::nullopt;
+    return content;
 }
 
 } // namespace zelmo

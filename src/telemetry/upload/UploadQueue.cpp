@@ -2,7 +2,11 @@
 
 #include "core/save/GameDataManager.h"
 #include "engine/net/Crypto.h"
+#include "engine/platform/BackgroundWriter.h"
+#include "engine/platform/JournalFile.h"
+#include "server/ApiNames.h"
 #include "server/WebToken.h"
+#include "telemetry/upload/BatchJournal.h"
 #include "telemetry/upload/UploadTokens.h"
 
 namespace zelmo {
@@ -25,7 +29,25 @@ bool TakeLiteralToken(std::shared_ptr<const PostMessage>& post)
     return true;
 }
 
+/// Messages are numbered within a session, so one number starts one batch of it.
+std::string_view FirstMessageAddress(const PostMessage& post)
+{
+    return std::string_view(post.postUrl).substr(0, post.postUrl.rfind(api::GAMESESSIONS_URL_CONCAT2));
+}
+
+bool Holds(const PostList& posts, const PostMessage& post)
+{
+    return std::ranges::any_of(
+        posts, [&](const auto& held) { return FirstMessageAddress(*held) == FirstMessageAddress(post); });
+}
+
 } // namespace
+
+void UploadQueue::OpenJournal()
+{
+    if (!journal && savedData->KeepsFiles())
+        journal = std::make_shared<BatchJournal>(BackgroundWriter::OpenJournal(BatchJournal::FileName));
+}
 
 std::set<std::string> UploadQueue::Accounts() const
 {
@@ -45,9 +67,47 @@ void UploadQueue::LoadStored()
     // Newest first, so that an account's newest token is the one that is kept.
     for (auto& post : *stored | std::views::reverse)
         fileIsOutdated |= TakeLiteralToken(post);
+    const std::size_t storedCount = stored->size();
+    AddLeftover(*stored);
+    fileIsOutdated |= stored->size() > storedCount;
     posts.insert(posts.begin(), stored->begin(), stored->end());
     if (fileIsOutdated)
         Save();
+}
+
+/// A batch that was closed before the kill may be in the file already, or have been delivered: the server
+/// answers a second post of the same messages with a conflict, and so it counts as delivered.
+void UploadQueue::AddLeftover(PostList& stored) const
+{
+    if (!journal)
+        return;
+    int added = 0;
+    for (PostMessage& post : journal->LeftoverPosts()) {
+        if (Holds(stored, post))
+            continue;
+        stored.push_back(std::make_shared<const PostMessage>(std::move(post)));
+        ++added;
+    }
+    if (added > 0)
+        Log::Info("{} batches that a run before this one left open are queued.", added);
+}
+
+bool UploadQueue::Unsaved() const
+{
+    return *lastSaveFailed || (journal && journal->File().Failing());
+}
+
+void UploadQueue::SaveAgain()
+{
+    if (*lastSaveFailed)
+        Save();
+}
+
+bool UploadQueue::PutOnDisk()
+{
+    SaveAgain();
+    BackgroundWriter::Drain();
+    return !Unsaved();
 }
 
 void UploadQueue::Add(PostMessage post)
@@ -84,12 +144,18 @@ void UploadQueue::MarkRefused(const PostMessage& post)
     refusedInThisRound.insert(post.SessionAddress());
 }
 
+/// Once the file holds the closed batches, the journal can let them go.
 void UploadQueue::Save()
 {
-    if (loaded)
-        savedData->saveBatches(posts);
-    else
-        LoadStored();
+    if (!loaded)
+        return LoadStored();
+    auto whenDone = [failed = lastSaveFailed, file = journal ? journal->SharedFile() : nullptr,
+                     closedUpTo = journal ? journal->ClosedUpTo() : 0](bool written) {
+        *failed = !written;
+        if (written && file)
+            file->DropBefore(closedUpTo);
+    };
+    savedData->saveBatches(posts, std::move(whenDone));
 }
 
 } // namespace zelmo

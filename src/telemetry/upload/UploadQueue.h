@@ -3,10 +3,12 @@
 #include "core/services/Lookup.h"
 #include "telemetry/upload/PostMessage.h"
 
+#include <atomic>
 #include <set>
 
 namespace zelmo {
 
+class BatchJournal;
 class GameDataManager;
 
 /// The posts that wait for delivery, kept in step with their file. It decides which one goes next: the
@@ -16,9 +18,22 @@ public:
     const PostList& Posts() const { return posts; }
     std::set<std::string> Accounts() const;
 
-    /// Puts the stored posts ahead of any newer ones, once. Until that has worked, the file is left alone.
+    /// Opens the journal of the open batches, where the saved data keeps files.
+    void OpenJournal();
+    /// Null without files.
+    BatchJournal* Journal() const { return journal.get(); }
+
+    /// Puts the stored posts ahead of any newer ones, once, and after them what a killed run left in the
+    /// journal. Until that has worked, the files are left alone.
     void LoadStored();
     bool HasLoadedStored() const { return loaded; }
+
+    /// Whether the last write of the posts or of the journal failed, so that something lives only in memory.
+    bool Unsaved() const;
+    /// Writes the posts again after a failure.
+    void SaveAgain();
+    /// Waits until the posts and the journal are on the disk, or have failed. Says which.
+    bool PutOnDisk();
 
     void Add(PostMessage post);
     void Remove(const std::shared_ptr<const PostMessage>& post);
@@ -31,12 +46,16 @@ public:
 
 private:
     std::shared_ptr<const PostMessage> FirstOutside(const std::set<std::string>& sessions) const;
+    void AddLeftover(PostList& stored) const;
     void Save();
 
     PostList posts;
     std::set<std::string> refused;
     std::set<std::string> refusedInThisRound;
     bool loaded = false;
+    std::shared_ptr<BatchJournal> journal;
+    /// Set on the writer's thread.
+    std::shared_ptr<std::atomic<bool>> lastSaveFailed = std::make_shared<std::atomic<bool>>(false);
     Lookup<GameDataManager> savedData;
 };
 

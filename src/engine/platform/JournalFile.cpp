@@ -1,0 +1,286 @@
+#include "engine/platform/JournalFile.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+namespace zelmo {
+namespace {
+
+constexpr std::size_t ChecksumDigits = 8;
+constexpr std::string_view AsideEnding = ".unreadable";
+
+std::uint32_t Checksum(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const Bytef*>(text.data());
+    return static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(text.size())));
+}
+
+/// The line without its checksum, or none when the two do not agree.
+std::optional<std::string_view> Unframed(std::string_view framed)
+{
+    if (framed.size() <= ChecksumDigits || framed[ChecksumDigits] != ' ')
+        return std::nullopt;
+    const std::string_view line = framed.substr(ChecksumDigits + 1);
+    const std::string expected = fmt::format("{:08x}", Checksum(line));
+    return framed.starts_with(expected) ? std::optional(line) : std::nullopt;
+}
+
+/// The first name of the form "journal.unreadable", "journal.unreadable-2" ... that is free.
+std::filesystem::path AsidePath(const std::filesystem::path& path)
+{
+    std::filesystem::path aside = path.string() + std::string(AsideEnding);
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = fmt::format("{}{}-{}", path.string(), AsideEnding, number);
+    return aside;
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t from)
+{
+    std::string text;
+    for (std::size_t index = from; index < lines.size(); ++index)
+        text += lines[index];
+    return text;
+}
+
+/// The reason when it fails, otherwise empty.
+std::string WriteAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return std::generic_category().message(errno);
+    }
+    return fdatasync(file) == 0 ? "" : std::generic_category().message(errno);
+}
+
+} // namespace
+
+JournalFile::JournalFile(std::filesystem::path path) : path(std::move(path))
+{
+    ReadLeftover();
+    added = onDisk = leftover.size();
+    writer = std::thread([this] { Run(); });
+}
+
+JournalFile::~JournalFile()
+{
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    changed.notify_all();
+    writer.join();
+    if (file >= 0)
+        close(file);
+}
+
+std::string JournalFile::Framed(std::string_view line)
+{
+    return fmt::format("{:08x} {}\n", Checksum(line), line);
+}
+
+void JournalFile::ReadLeftover()
+{
+    const FileContent content = Files::Read(path);
+    if (content.missing)
+        return;
+    if (!content)
+        return SetAside(content.error);
+
+    std::size_t whole = 0;
+    for (std::size_t end; (end = content.bytes.find('\n', whole)) != std::string::npos; whole = end + 1) {
+        const std::string_view framed = std::string_view(content.bytes).substr(whole, end - whole);
+        const auto line = Unframed(framed);
+        if (!line)
+            break;
+        leftover.emplace_back(*line);
+        kept.emplace_back(content.bytes, whole, end + 1 - whole);
+    }
+    written = kept.size();
+    fileSize = whole;
+    if (whole == content.bytes.size())
+        return;
+    if (leftover.empty()) {
+        written = fileSize = 0;
+        return SetAside("it does not begin with a whole line");
+    }
+    // Only a kill tears the last line. Anything else is a damage that somebody may want to look at.
+    if (content.bytes.find('\n', whole) != std::string::npos)
+        Files::Replace(AsidePath(path), content.bytes);
+    Log::Warning("{} was cut off after {} whole lines.", path.string(), leftover.size());
+    if (truncate(path.c_str(), static_cast<off_t>(whole)) != 0)
+        mustRewrite = true;
+}
+
+void JournalFile::SetAside(std::string_view why) const
+{
+    const std::filesystem::path aside = AsidePath(path);
+    const FileResult moved = Files::Rename(path, aside);
+    if (moved)
+        Log::Error("{} could not be read ({}), and is kept as {}.", path.string(), why, aside.string());
+    else
+        Log::Error("{} could not be read ({}), nor moved aside: {}", path.string(), why, moved.error);
+}
+
+void JournalFile::Append(std::string_view line)
+{
+    const std::lock_guard lock(mutex);
+    const bool wasIdle = pending.empty();
+    pending.append(line).push_back('\n');
+    ++added;
+    if (wasIdle)
+        changed.notify_all();
+}
+
+std::size_t JournalFile::Count() const
+{
+    const std::lock_guard lock(mutex);
+    return added;
+}
+
+void JournalFile::WriteSoon()
+{
+    const std::lock_guard lock(mutex);
+    writeSoon = true;
+    changed.notify_all();
+}
+
+bool JournalFile::Flush()
+{
+    std::unique_lock lock(mutex);
+    const std::size_t target = added;
+    const std::size_t attemptsBefore = attempts;
+    ++flushes;
+    changed.notify_all();
+    changed.wait(lock, [&] { return onDisk >= target || (failing && attempts > attemptsBefore); });
+    return onDisk >= target;
+}
+
+bool JournalFile::Failing() const
+{
+    const std::lock_guard lock(mutex);
+    return failing;
+}
+
+void JournalFile::DropBefore(std::size_t count)
+{
+    const std::lock_guard fileLock(fileMutex);
+    TakePending();
+    const std::size_t dropped = std::min(count > firstKept ? count - firstKept : 0, kept.size());
+    if (dropped == 0)
+        return;
+    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(dropped));
+    firstKept += dropped;
+    written = 0;
+    mustRewrite = true;
+    WriteKept();
+}
+
+/// Lines wait for the end of an interval, so that a burst of them is one write.
+void JournalFile::Run()
+{
+    std::unique_lock lock(mutex);
+    std::size_t flushesServed = 0;
+    const auto urgent = [&] { return closing || writeSoon || flushes > flushesServed; };
+    for (;;) {
+        changed.wait(lock, [&] { return urgent() || failing || !pending.empty(); });
+        changed.wait_for(lock, FlushInterval, urgent);
+        const bool last = closing;
+        flushesServed = flushes;
+        writeSoon = false;
+        lock.unlock();
+        {
+            const std::lock_guard fileLock(fileMutex);
+            TakePending();
+            WriteKept();
+        }
+        lock.lock();
+        if (last)
+            return;
+    }
+}
+
+/// The caller holds `fileMutex`, and so the order of the lines is kept.
+void JournalFile::TakePending()
+{
+    std::string lines;
+    {
+        const std::lock_guard lock(mutex);
+        lines.swap(pending);
+    }
+    for (std::size_t begin = 0, end; (end = lines.find('\n', begin)) != std::string::npos; begin = end + 1)
+        kept.push_back(Framed(std::string_view(lines).substr(begin, end - begin)));
+}
+
+void JournalFile::WriteKept()
+{
+    Finished(mustRewrite ? Rewrite() : AppendUnwritten());
+}
+
+std::string JournalFile::AppendUnwritten()
+{
+    if (written == kept.size())
+        return "";
+    if (file < 0 && !Reopen())
+        return std::generic_category().message(errno);
+    const std::string bytes = Joined(kept, written);
+    if (std::string failure = WriteAll(file, bytes); !failure.empty()) {
+        // A half-written line would be read as the end of the file.
+        if (ftruncate(file, static_cast<off_t>(fileSize)) != 0)
+            mustRewrite = true;
+        return failure;
+    }
+    fileSize += bytes.size();
+    written = kept.size();
+    return "";
+}
+
+std::string JournalFile::Rewrite()
+{
+    const std::string bytes = Joined(kept, 0);
+    if (const FileResult result = Files::Replace(path, bytes); !result)
+        return result.error;
+    mustRewrite = !Reopen();
+    fileSize = bytes.size();
+    written = kept.size();
+    return "";
+}
+
+bool JournalFile::Reopen()
+{
+    if (file >= 0)
+        close(file);
+    file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    return file >= 0;
+}
+
+/// The caller holds `fileMutex`.
+void JournalFile::Finished(const std::string& failure)
+{
+    const bool wasWritten = failure.empty();
+    const std::size_t nowOnDisk = firstKept + written;
+    bool wasFailing = false;
+    {
+        const std::lock_guard lock(mutex);
+        wasFailing = std::exchange(failing, !wasWritten);
+        onDisk = nowOnDisk;
+        ++attempts;
+    }
+    changed.notify_all();
+    if (!wasWritten && !wasFailing)
+        Log::Error("{} is not on the disk: {}. It is tried again.", path.string(), failure);
+    else if (wasWritten && wasFailing)
+        Log::Info("{} is written again.", path.string());
+}
+
+} // namespace zelmo
