@@ -11,30 +11,145 @@ namespace {
 
 using localserver::Fault;
 using Counts = std::map<std::string, std::int64_t>;
+using Clock = std::chrono::steady_clock;
 using Kills = Sending;
+
+/// A program of the tests, next to this one, in a process of its own whose lines are read as they come.
+class Process {
+public:
+    Process(const char* program, const std::filesystem::path& folder, const std::string& arguments = "")
+    {
+        const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+        const std::string command =
+            fmt::format("echo $$; exec '{0}' '{1}/settings.json' '{1}' {2}", path.string(), folder.string(), arguments);
+        output = popen(command.c_str(), "r");
+        if (!output || std::fscanf(output, "%d\n", &id) != 1)
+            ADD_FAILURE() << "cannot start " << command;
+    }
+
+    ~Process()
+    {
+        if (output)
+            pclose(output);
+    }
+
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    /// None once the process has ended.
+    std::optional<std::string> ReadLine()
+    {
+        char line[128];
+        if (!output || !std::fgets(line, sizeof(line), output))
+            return std::nullopt;
+        return std::string(line, std::strcspn(line, "\n"));
+    }
+
+    void Kill() const { kill(id, SIGKILL); }
+
+    /// Waits for the end, and gives the exit status.
+    int Wait()
+    {
+        const int status = pclose(std::exchange(output, nullptr));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    FILE* output = nullptr;
+    int id = 0;
+};
+
+/// "SESSION NUMBER", as the sender prints a message that it has queued.
+struct Queued {
+    std::string session;
+    int number = 0;
+    Clock::time_point seen;
+};
+
+std::optional<Queued> QueuedIn(const std::string& line)
+{
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos)
+        return std::nullopt;
+    return Queued{line.substr(0, blank), std::stoi(line.substr(blank + 1)), Clock::now()};
+}
+
+/// What one life of a player queued, up to the second before it was killed.
+struct Life {
+    std::vector<Queued> queued;
+    Clock::time_point killed;
+
+    std::vector<Queued> OlderThanASecond() const
+    {
+        std::vector<Queued> older;
+        for (const Queued& message : queued)
+            if (message.seen <= killed - std::chrono::seconds(1))
+                older.push_back(message);
+        return older;
+    }
+};
+
+/// Plays from the first message on for so long, and is killed.
+Life PlayAndDie(const std::filesystem::path& folder, std::uint64_t seed, Clock::duration lifetime)
+{
+    Process player("journal-sender", folder, fmt::format("play {}", seed));
+    Life life;
+    std::thread killer;
+    while (const auto line = player.ReadLine()) {
+        if (const auto queued = QueuedIn(*line))
+            life.queued.push_back(*queued);
+        if (!killer.joinable())
+            killer = std::thread([&] {
+                std::this_thread::sleep_for(lifetime);
+                life.killed = Clock::now();
+                player.Kill();
+            });
+    }
+    if (killer.joinable())
+        killer.join();
+    return life;
+}
+
+void Deliver(const std::filesystem::path& folder)
+{
+    Process deliverer("journal-sender", folder, "deliver");
+    EXPECT_EQ(deliverer.Wait(), 0) << "what is left in " << folder << " was delivered";
+}
+
+/// Fails for a gap, an overlap or a wrong order in the batches of a session, and gives how many of its
+/// messages have arrived.
+Counts CheckedArrivals(const localserver::LocalServer& server)
+{
+    Counts arrived;
+    for (const auto& batch : server.Batches()) {
+        EXPECT_EQ(batch.firstNumber, arrived[batch.sessionId]) << "a gap, an overlap, or out of order";
+        arrived[batch.sessionId] = batch.lastNumber + 1;
+    }
+    return arrived;
+}
+
+std::filesystem::path FolderOfPlayer(const AppPhone& phone, localserver::LocalServer& server, int player)
+{
+    const auto folder = phone.DataFolder() / fmt::format("player-{}", player);
+    Files::Replace(folder / "settings.json", server.AppSettings().dump());
+    return folder;
+}
 
 /// Runs the sender until its first report and so much longer, kills it, and takes in what it reported as
 /// saved.
 void RunAndKill(const std::filesystem::path& folder, std::chrono::microseconds lifetime, Counts& saved)
 {
-    const auto sender = std::filesystem::read_symlink("/proc/self/exe").replace_filename("endless-sender");
-    const std::string command =
-        fmt::format("echo $$; exec '{0}' '{1}/settings.json' '{1}'", sender.string(), folder.string());
-    const std::unique_ptr<FILE, decltype(&pclose)> output(popen(command.c_str(), "r"), pclose);
-    int process = 0;
-    ASSERT_EQ(std::fscanf(output.get(), "%d", &process), 1);
-
+    Process sender("endless-sender", folder);
     const auto takeReport = [&] {
-        char session[64];
-        long count = 0;
-        const bool whole = std::fscanf(output.get(), "%63s %ld", session, &count) == 2;
-        if (whole)
-            saved[session] = count;
-        return whole;
+        const auto report = sender.ReadLine();
+        const auto counted = report ? QueuedIn(*report) : std::nullopt;
+        if (counted)
+            saved[counted->session] = counted->number;
+        return counted.has_value();
     };
     ASSERT_TRUE(takeReport());
     std::this_thread::sleep_for(lifetime);
-    kill(process, SIGKILL);
+    sender.Kill();
     while (takeReport()) {
     }
 }
@@ -54,13 +169,66 @@ TEST_F(Kills, EveryBatchWhoseSaveHadFinishedArrivesInOrder)
     Restart();
     phone.Messages();
 
-    Counts arrived;
-    for (const auto& batch : server.Batches()) {
-        EXPECT_EQ(batch.firstNumber, arrived[batch.sessionId]) << "a gap, or out of order";
-        arrived[batch.sessionId] = batch.lastNumber + 1;
-    }
+    const Counts arrived = CheckedArrivals(server);
     for (const auto& [session, count] : saved)
-        EXPECT_GE(arrived[session], count);
+        EXPECT_GE(arrived.at(session), count);
+}
+
+/// Ten players on ten data folders at once, each killed five times, while a fifth of the posts fail.
+TEST_F(Kills, EveryMessageQueuedASecondBeforeAKillArrivesOnceAndInOrder)
+{
+    constexpr int Players = 10;
+    constexpr int LivesEach = 5;
+    phone.Quit();
+    server.InjectRandomly(BatchPath, {Fault::Answer(503), Fault::DropAfter()}, 0.2, 11);
+
+    std::vector<std::vector<Life>> lives(Players);
+    std::vector<std::thread> players;
+    for (int player = 0; player < Players; ++player)
+        players.emplace_back([&, player, folder = FolderOfPlayer(phone, server, player)] {
+            RandomStream chance(player + 1);
+            for (int life = 0; life < LivesEach; ++life) {
+                const auto lifetime = std::chrono::milliseconds(chance.Integer(1500, 4000));
+                lives[player].push_back(PlayAndDie(folder, player * LivesEach + life + 1, lifetime));
+            }
+        });
+    for (auto& player : players)
+        player.join();
+
+    server.ClearFaults();
+    std::vector<std::thread> deliverers;
+    for (int player = 0; player < Players; ++player)
+        deliverers.emplace_back(Deliver, FolderOfPlayer(phone, server, player));
+    for (auto& deliverer : deliverers)
+        deliverer.join();
+
+    const Counts arrived = CheckedArrivals(server);
+    int checked = 0;
+    for (const auto& player : lives)
+        for (const Life& life : player)
+            for (const Queued& message : life.OlderThanASecond()) {
+                ASSERT_TRUE(arrived.contains(message.session));
+                EXPECT_LT(message.number, arrived.at(message.session)) << message.session;
+                ++checked;
+            }
+    EXPECT_GT(checked, Players * LivesEach * 10);
+}
+
+TEST_F(Kills, WhatWasQueuedBeforeGoingToTheBackgroundSurvivesAKillAtOnce)
+{
+    phone.Quit();
+    const auto folder = FolderOfPlayer(phone, server, 0);
+    std::optional<Queued> last;
+    {
+        Process player("journal-sender", folder, "background");
+        last = QueuedIn(player.ReadLine().value_or(""));
+        ASSERT_EQ(player.ReadLine(), "background");
+        player.Kill();
+    }
+    Deliver(folder);
+
+    ASSERT_TRUE(last);
+    EXPECT_EQ(CheckedArrivals(server)[last->session], last->number + 1);
 }
 
 } // namespace
