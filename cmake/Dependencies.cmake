@@ -8,7 +8,7 @@ find_package(benchmark REQUIRED)
 # Only src/engine sees these.
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer vorbisfile vorbisfile glesv2 pangocairo fribidi librsvg-2.0 bullet libcurl openssl
-    libsecret-1 spdlog pugixml zlib)
+    libsecret-1 spdlog pugixml zlib x11)
 pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml zlib)
 pkg_check_modules(LocalServer REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 openssl zlib cairo)
 

@@ -113,6 +113,13 @@ Engine::~Engine()
     modules->scene.DestroyEverything();
 }
 
+void Engine::QuitWithoutDisplay()
+{
+    modules->scene.Broadcast(&Component::OnQuit);
+    modules->scene.DestroyEverything();
+    BackgroundWriter::Drain();
+}
+
 void Engine::Step(double realSeconds)
 {
     Modules& run = *modules;

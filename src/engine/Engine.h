@@ -63,6 +63,9 @@ public:
 
     /// Asks for the app to close after this frame.
     static void Quit() { Current().quitRequested = true; }
+    /// Does what a quit does, short of closing the window, whose display has gone away. The caller ends the
+    /// process.
+    void QuitWithoutDisplay();
     bool QuitRequested() const { return quitRequested; }
 
 private:

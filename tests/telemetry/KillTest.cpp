@@ -14,17 +14,25 @@ using Counts = std::map<std::string, std::int64_t>;
 using Clock = std::chrono::steady_clock;
 using Kills = Sending;
 
-/// A program of the tests, next to this one, in a process of its own whose lines are read as they come.
+/// A program in a process of its own, whose lines are read as they come.
 class Process {
 public:
-    Process(const char* program, const std::filesystem::path& folder, const std::string& arguments = "")
+    explicit Process(const std::string& commandLine)
     {
-        const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
-        const std::string command =
-            fmt::format("echo $$; exec '{0}' '{1}/settings.json' '{1}' {2}", path.string(), folder.string(), arguments);
+        const std::string command = fmt::format("echo $$; exec {}", commandLine);
         output = popen(command.c_str(), "r");
         if (!output || std::fscanf(output, "%d\n", &id) != 1)
             ADD_FAILURE() << "cannot start " << command;
+    }
+
+    /// A program of the tests, next to this one, with the settings and the data folder.
+    Process(const char* program, const std::filesystem::path& folder, const std::string& arguments = "",
+            const std::string& environment = "")
+        : Process(
+              fmt::format("env {} '{}' '{}/settings.json' '{}' {}", environment,
+                          std::filesystem::read_symlink("/proc/self/exe").replace_filename(program).string(),
+                          folder.string(), folder.string(), arguments))
+    {
     }
 
     ~Process()
@@ -229,6 +237,31 @@ TEST_F(Kills, WhatWasQueuedBeforeGoingToTheBackgroundSurvivesAKillAtOnce)
 
     ASSERT_TRUE(last);
     EXPECT_EQ(CheckedArrivals(server)[last->session], last->number + 1);
+}
+
+TEST_F(Kills, AWindowThatLosesItsDisplaySavesAsAQuitDoes)
+{
+    phone.Quit();
+    const auto folder = FolderOfPlayer(phone, server, 0);
+    Process display("Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x800x24");
+    const auto number = display.ReadLine();
+    ASSERT_TRUE(number) << "Xvfb, from the package xvfb, gives a display";
+
+    std::optional<Queued> last;
+    {
+        Process player("journal-sender", folder, "window",
+                       fmt::format("DISPLAY=:{} SDL_VIDEODRIVER=x11", *number));
+        last = QueuedIn(player.ReadLine().value_or(""));
+        ASSERT_EQ(player.ReadLine(), "window");
+        display.Kill();
+        EXPECT_EQ(player.Wait(), EXIT_FAILURE);
+    }
+    EXPECT_THAT(Files::Read(folder / "savegame.xml").bytes, testing::HasSubstr("<musicEnabled>false<"));
+    Deliver(folder);
+
+    ASSERT_TRUE(last);
+    EXPECT_EQ(CheckedArrivals(server)[last->session], last->number + 2) << "with the shutdown message";
+    EXPECT_EQ(server.Messages("GameEvent_Shutdown").size(), 1U);
 }
 
 } // namespace

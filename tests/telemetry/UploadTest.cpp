@@ -1,8 +1,10 @@
+#include "engine/platform/Alert.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Keyring.h"
 #include "engine/scene/Random.h"
 #include "server/UserAuthenticator.h"
+#include "support/FileSizeLimit.h"
 #include "telemetry/Sending.h"
 #include "telemetry/upload/QueueFile.h"
 #include "telemetry/upload/UploadTokens.h"
@@ -59,6 +61,112 @@ TEST_F(Uploads, APostIsTriedTwiceAndThenStaysAtTheHead)
     phone.Messages();
     EXPECT_THAT(Posts(), ElementsAre("0/to/0 503", "0/to/0 201", "1/to/1 201"));
     EXPECT_THAT(QueueFile(), Not(HasSubstr("<PostMessage>")));
+}
+
+TEST_F(Uploads, AnAnswerThatWillStaySoEndsThePostButAServerErrorIsTriedUntilDelivered)
+{
+    struct Case {
+        int status;
+        int times;
+        std::vector<std::string> posts;
+    };
+    const Case cases[] = {
+        {403, 1, {"0/to/0 403", "1/to/1 201"}},
+        {404, 1, {"0/to/0 404", "1/to/1 201"}},
+        {409, 1, {"0/to/0 409", "1/to/1 201"}},
+        {503, 3, {"0/to/0 503", "0/to/0 503", "0/to/0 503", "0/to/0 201", "1/to/1 201"}},
+    };
+    for (const Case& answer : cases) {
+        SCOPED_TRACE(answer.status);
+        server.ForgetRequests();
+        ASSERT_TRUE(OpenSession());
+        server.Inject(BatchPath, Fault::Answer(answer.status), answer.times);
+        CloseBatchOf(1);
+        phone.Run(10s);
+        CloseBatchOf(1);
+        phone.Messages();
+
+        EXPECT_EQ(Posts(), answer.posts);
+        EXPECT_THAT(QueueFile(), Not(HasSubstr("<PostMessage>")));
+        server.ClearFaults();
+    }
+}
+
+TEST_F(Uploads, ADamagedFileLosesOnlyTheRecordsThatCannotBeRead)
+{
+    struct Case {
+        const char* damage;
+        std::string from;
+        std::string to;
+    };
+    const Case cases[] = {
+        {"a payload that is not base64", "<postPayload>H4sI", "<postPayload>*H4sI"},
+        {"a record that is cut off", "</postHeaders>\n  </PostMessage>", "</postHeaders>\n"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.damage);
+        ASSERT_TRUE(OpenSession());
+        server.GoOffline();
+        for (int batch = 0; batch < 3; ++batch)
+            CloseBatchOf(1);
+        phone.Quit();
+        std::string file = Files::Read(QueuePath()).bytes;
+        const std::size_t second = file.find(damaged.from, file.find(damaged.from) + 1);
+        Files::Replace(QueuePath(), file.replace(second, damaged.from.size(), damaged.to));
+        server.GoOnline();
+        server.ForgetRequests();
+        const int namedBefore = phone.log.Count("record 2, ");
+        Restart();
+        phone.Messages();
+
+        EXPECT_THAT(Posts(), ElementsAre("0/to/0 201", "2/to/2 201", "3/to/3 201"));
+        EXPECT_EQ(phone.log.Count("record 2, ") - namedBefore, 1) << "the dropped record is named in the log";
+        phone.Quit();
+        Files::Remove(QueuePath());
+        Restart();
+    }
+}
+
+TEST_F(Uploads, APostThatAFullDiskKeptInMemoryIsSavedOnceThereIsRoomAndThePlayerIsTold)
+{
+    ASSERT_TRUE(OpenSession());
+    server.GoOffline();
+    CloseBatchOf(5);
+    const std::string before = QueueFile();
+    const std::size_t alertsBefore = ShownAlerts().size();
+    {
+        const FileSizeLimit full(before.size() + 100);
+        phone.log.ExpectError("File too large");
+        for (int batch = 0; batch < 4; ++batch)
+            CloseBatchOf(5);
+        phone.Run(30s);
+        EXPECT_EQ(QueueFile(), before) << "what is on the disk is not harmed";
+        EXPECT_EQ(ShownAlerts().size(), alertsBefore);
+        phone.Run(40s);
+        ASSERT_EQ(ShownAlerts().size(), alertsBefore + 1) << "a minute of failed saves";
+        EXPECT_THAT(ShownAlerts().back(), HasSubstr("Free up some space"));
+    }
+    phone.Run(6s);
+    EXPECT_EQ(ParseQueueFile(QueueFile())->posts.size(), 5U);
+
+    server.GoOnline();
+    EXPECT_EQ(phone.Messages().size(), 25U);
+    EXPECT_EQ(ShownAlerts().size(), alertsBefore + 1) << "only once";
+}
+
+TEST_F(Uploads, APlayerWhoQuitsWhileTheDiskIsFullIsTold)
+{
+    ASSERT_TRUE(OpenSession());
+    server.GoOffline();
+    CloseBatchOf(5);
+    const std::size_t alertsBefore = ShownAlerts().size();
+    const FileSizeLimit full(QueueFile().size() + 100);
+    phone.log.ExpectError("File too large");
+    CloseBatchOf(5);
+    phone.Quit();
+
+    ASSERT_EQ(ShownAlerts().size(), alertsBefore + 1);
+    EXPECT_THAT(ShownAlerts().back(), HasSubstr("could not be saved on this device"));
 }
 
 TEST_F(Uploads, APostWhoseReplyWasLostIsDeliveredByTheConflict)

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/WindowInput.h"
 
@@ -129,6 +130,8 @@ bool Window::Create(const std::string& title)
     if (!context)
         return false;
 
+    if (onScreen)
+        DisplayLoss::Watch(window, [] { Engine::Current().QuitWithoutDisplay(); });
     SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(onScreen ? 1 : 0);
     DescribeGraphics(Device::Description());
@@ -138,7 +141,7 @@ bool Window::Create(const std::string& title)
 
 void Window::PollEvents()
 {
-    if (kind != Kind::OnScreen)
+    if (kind != Kind::OnScreen || DisplayLoss::Happened())
         return;
     FollowTextEntry();
     for (SDL_Event event; SDL_PollEvent(&event);)
@@ -162,7 +165,8 @@ bool Window::IsMinimized() const
 
 void Window::Present()
 {
-    SDL_GL_SwapWindow(window);
+    if (!DisplayLoss::Happened())
+        SDL_GL_SwapWindow(window);
 }
 
 void Window::Handle(const SDL_Event& event)

@@ -3,9 +3,12 @@
 /// - "play": opens a game session and queues level messages in real time, closing a batch now and then, as
 ///   scene changes do. It prints the session's id and each message's number once the message is queued.
 /// - "background": queues 30 messages, goes to the background, prints "background" and waits to be killed.
+/// - "window": the same in a window, with a change of the saved record that is not saved yet; it prints
+///   "window" and runs on until it loses its display.
 /// - "deliver": sends what earlier runs left, and quits once nothing waits.
 
 #include "app/DirectStart.h"
+#include "core/save/GameDataManager.h"
 #include "core/services/GameInfo.h"
 #include "engine/Engine.h"
 #include "engine/scene/Random.h"
@@ -75,16 +78,33 @@ void Play(Engine& engine, std::uint64_t seed)
     }
 }
 
-void GoToTheBackground(Engine& engine)
+void QueueThirty()
 {
     Logger& logger = *Lookup<Logger>();
     for (int number = 0; number < 30; ++number)
         logger.QueueMessage(LevelEvent_Open(LevelAt(number)));
-    engine.SetFocus(false);
     Print(fmt::format("{} {}", logger.ActiveSession()->SessionHash, logger.ActiveSession()->MessageCount()));
+}
+
+void GoToTheBackground(Engine& engine)
+{
+    QueueThirty();
+    engine.SetFocus(false);
     Print("background");
     for (;;)
         std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+void PlayInAWindow(Engine& engine)
+{
+    QueueThirty();
+    Lookup<GameDataManager>()->Data().musicEnabled = false;
+    Print("window");
+    RealTimeStepper stepper(engine);
+    for (;;) {
+        std::this_thread::sleep_for(MessageInterval);
+        stepper.Step();
+    }
 }
 
 /// Fails when posts still wait after a minute.
@@ -117,6 +137,7 @@ int main(int argc, char** argv)
     const int game = plays ? GameInfo::GAME_DF : GameInfo::GAME_NONE;
     Engine engine({.scenes = WithDirectStart({{"Play", [](Scene&) {}}}, "Play", game),
                    .dataFolder = argv[2],
+                   .display = mode == "window" ? Display::Window : Display::None,
                    .repeatable = false});
     Logger& logger = *Lookup<Logger>();
     while (plays && !logger.ActiveSession())
@@ -126,5 +147,7 @@ int main(int argc, char** argv)
         Play(engine, argc > 4 ? std::stoull(argv[4]) : 1);
     else if (mode == "background")
         GoToTheBackground(engine);
+    else if (mode == "window")
+        PlayInAWindow(engine);
     return Deliver(engine) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
