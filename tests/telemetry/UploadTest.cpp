@@ -139,6 +139,7 @@ TEST_F(Uploads, APostThatAFullDiskKeptInMemoryIsSavedOnceThereIsRoomAndThePlayer
         phone.log.ExpectError("File too large");
         for (int batch = 0; batch < 4; ++batch)
             CloseBatchOf(5);
+        BackgroundWriter::Drain();
         phone.Run(30s);
         EXPECT_EQ(QueueFile(), before) << "what is on the disk is not harmed";
         EXPECT_EQ(ShownAlerts().size(), alertsBefore);

@@ -111,6 +111,10 @@ Window::~Window()
 {
     if (context)
         SDL_GL_DeleteContext(context);
+    // A window that another program has destroyed cannot be destroyed again, and the display would end the
+    // process for trying.
+    if (DisplayLoss::Happened())
+        return;
     if (window)
         SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

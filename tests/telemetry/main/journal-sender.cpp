@@ -4,7 +4,7 @@
 ///   scene changes do. It prints the session's id and each message's number once the message is queued.
 /// - "background": queues 30 messages, goes to the background, prints "background" and waits to be killed.
 /// - "window": the same in a window, with a change of the saved record that is not saved yet; it prints
-///   "window" and runs on until it loses its display.
+///   "window" and runs on until it is asked to quit or loses its display.
 /// - "deliver": sends what earlier runs left, and quits once nothing waits.
 
 #include "app/DirectStart.h"
@@ -101,7 +101,7 @@ void PlayInAWindow(Engine& engine)
     Lookup<GameDataManager>()->Data().musicEnabled = false;
     Print("window");
     RealTimeStepper stepper(engine);
-    for (;;) {
+    while (!engine.QuitRequested()) {
         std::this_thread::sleep_for(MessageInterval);
         stepper.Step();
     }
@@ -148,6 +148,6 @@ int main(int argc, char** argv)
     else if (mode == "background")
         GoToTheBackground(engine);
     else if (mode == "window")
-        PlayInAWindow(engine);
+        return PlayInAWindow(engine), EXIT_SUCCESS;
     return Deliver(engine) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
