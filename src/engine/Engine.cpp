@@ -105,16 +105,20 @@ Engine::Engine(EngineOptions options)
     else if (!SceneLoader::Scenes().empty())
         SceneLoader::Load(SceneLoader::Scenes().front().name);
     FinishFrame();
+    running = true;
 }
 
 Engine::~Engine()
 {
+    running = false;
     modules->scene.Broadcast(&Component::OnQuit);
     modules->scene.DestroyEverything();
 }
 
 void Engine::QuitWithoutDisplay()
 {
+    if (!std::exchange(running, false))
+        return;
     modules->scene.Broadcast(&Component::OnQuit);
     modules->scene.DestroyEverything();
     BackgroundWriter::Drain();

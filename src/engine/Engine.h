@@ -63,8 +63,8 @@ public:
 
     /// Asks for the app to close after this frame.
     static void Quit() { Current().quitRequested = true; }
-    /// Does what a quit does, short of closing the window, whose display has gone away. The caller ends the
-    /// process.
+    /// Does what a quit does, short of closing the window, whose display has gone away, unless the engine is
+    /// being made or destroyed. The caller ends the process.
     void QuitWithoutDisplay();
     bool QuitRequested() const { return quitRequested; }
 
@@ -81,6 +81,7 @@ private:
     std::unique_ptr<Modules> modules;
     std::unique_ptr<UnseenWindow> unseenWindow;
     bool quitRequested = false;
+    bool running = false; ///< from the end of the constructor to the start of the destructor
     bool hasFocus = true;
     int targetFrameRate = 60;
 };

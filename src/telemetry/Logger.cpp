@@ -107,7 +107,7 @@ void Logger::Journal(const LoggerSession& session, const BatchMetadata::Entry& e
 void Logger::JournalClosed(const LoggerSession& session)
 {
     if (BatchJournal* journal = queue.Journal())
-        journal->Close(session.DataURL);
+        journal->Close(OriginOf(session));
 }
 
 BatchOrigin Logger::OriginOf(const LoggerSession& session) const

@@ -14,6 +14,9 @@ constexpr int AlreadyStored = 409;
 /// The two answers of the server that a later try, with another token, may turn.
 constexpr int BadRequest = 400;
 constexpr int Unauthorized = 401;
+/// Answers that ask for the post to come again later, as a server error does.
+constexpr int TimedOut = 408;
+constexpr int TooManyRequests = 429;
 constexpr int FirstServerError = 500;
 
 HeaderTable HeadersOf(const PostMessage& post)
@@ -53,6 +56,7 @@ Routine Logger::Upload()
         if (post)
             OnSendData();
         co_await NextFrame();
+        queue.WriteJournalNow();
 
         Outcome outcome = Outcome::NotTried;
         if (post) {
@@ -96,8 +100,9 @@ Routine Logger::Deliver(std::shared_ptr<const PostMessage> post, Outcome& outcom
     }
 }
 
-/// Any answer but a bad request, a refused token or a server error ends the post: a conflict means that the
-/// server has the messages, and "forbidden" or "not found" stay so however often they are sent.
+/// Any answer but a bad request, a refused token, a request to come again or a server error ends the post: a
+/// conflict means that the server has the messages, and "forbidden" or "not found" stay so however often they
+/// are sent.
 Logger::Outcome Logger::OutcomeOf(const WebHelper& helper)
 {
     const int status = helper.GetStatusCode();
@@ -106,7 +111,8 @@ Logger::Outcome Logger::OutcomeOf(const WebHelper& helper)
     if (status == BadRequest || status == Unauthorized)
         return helper.GetStatus() == WebHelper::STATUS_Complete ? Outcome::Refused : Outcome::Failed;
     const bool answered = helper.GetStatus() == WebHelper::STATUS_Complete;
-    return answered && status < FirstServerError ? Outcome::Settled : Outcome::Failed;
+    const bool later = status == TimedOut || status == TooManyRequests || status >= FirstServerError;
+    return answered && !later ? Outcome::Settled : Outcome::Failed;
 }
 
 } // namespace zelmo

@@ -46,6 +46,23 @@ TEST_F(Journals, KeepsEachLineThatWasAddedAndCutsOffATornEnd)
     EXPECT_FALSE(fs::exists(aside)) << "a torn last line is what a kill leaves";
 }
 
+TEST_F(Journals, CutsOffALastLineThatAKillTore)
+{
+    Files::Replace(path, JournalFile::Framed("only").substr(0, 9));
+    EXPECT_THAT(Reopened(), IsEmpty());
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_EQ(Files::Read(path).bytes, "");
+}
+
+TEST_F(Journals, HandsItsLinesToTheSystemAtOnceWhenAsked)
+{
+    JournalFile journal(path);
+    journal.Append("one");
+    journal.Append("two");
+    journal.WriteNow();
+    EXPECT_EQ(Files::Read(path).bytes, Framed({"one", "two"}));
+}
+
 TEST_F(Journals, DropsTheLinesBeforeANumberAndCountsOnFromThere)
 {
     JournalFile journal(path);
@@ -71,14 +88,18 @@ TEST_F(Journals, PutsAsideWhatItCannotReadAndDeletesNothing)
         {"damaged in the middle", Framed({"one"}) + "0badf00d two\n" + Framed({"three"}), {"one"}},
         {"no journal at all", "<html>\n" + Framed({"one"}), {}},
     };
+    log.ExpectError("could not be read");
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.name);
         fs::remove(aside);
         Files::Replace(path, damaged.content);
-        log.ExpectError("could not be read");
+        const int reportsBefore = log.Count("could not be read");
 
         EXPECT_EQ(Reopened(), damaged.leftover);
         EXPECT_EQ(Files::Read(aside).bytes, damaged.content);
+        EXPECT_EQ(log.Count("could not be read") - reportsBefore, 1);
+        EXPECT_EQ(Files::Read(path).bytes, Framed({}) + (damaged.leftover.empty() ? "" : Framed({"one"})))
+            << "the whole lines are written anew";
     }
 
     fs::remove(path);

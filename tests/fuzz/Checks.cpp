@@ -123,7 +123,7 @@ Outcome CheckQueueFile(std::string_view bytes)
     if (!Time::Exists())
         clock.emplace(std::nullopt);
     const auto read = ParseQueueFile(bytes);
-    if (!read)
+    if (!read || !read->IsWorthKeeping())
         return {};
     if (std::ranges::any_of(read->posts, [](const auto& post) { return post->postUrl.empty(); }))
         return {true, "a post without an address was kept"};

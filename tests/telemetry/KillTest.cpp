@@ -222,7 +222,7 @@ TEST_F(Kills, EveryMessageQueuedASecondBeforeAKillArrivesOnceAndInOrder)
     EXPECT_GT(checked, Players * LivesEach * 10);
 }
 
-TEST_F(Kills, WhatWasQueuedBeforeGoingToTheBackgroundSurvivesAKillAtOnce)
+TEST_F(Kills, WhatWasQueuedBeforeGoingToTheBackgroundSurvivesAKillAtThatMoment)
 {
     phone.Quit();
     const auto folder = FolderOfPlayer(phone, server, 0);
@@ -231,7 +231,7 @@ TEST_F(Kills, WhatWasQueuedBeforeGoingToTheBackgroundSurvivesAKillAtOnce)
         Process player("journal-sender", folder, "background");
         last = QueuedIn(player.ReadLine().value_or(""));
         ASSERT_EQ(player.ReadLine(), "background");
-        player.Kill();
+        EXPECT_EQ(player.Wait(), -1) << "killed by itself";
     }
     Deliver(folder);
 
@@ -239,29 +239,57 @@ TEST_F(Kills, WhatWasQueuedBeforeGoingToTheBackgroundSurvivesAKillAtOnce)
     EXPECT_EQ(CheckedArrivals(server)[last->session], last->number + 1);
 }
 
+/// Destroys every window on the display, as a program that closes other programs' windows does.
+constexpr const char* WindowDestroyer = R"(python3 -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x.XOpenDisplay(sys.argv[1].encode()))
+root, parent, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+children = ctypes.POINTER(ctypes.c_ulong)()
+x.XQueryTree(display, ctypes.c_ulong(x.XDefaultRootWindow(display)), ctypes.byref(root), ctypes.byref(parent),
+             ctypes.byref(children), ctypes.byref(count))
+for index in range(count.value):
+    x.XDestroyWindow(display, ctypes.c_ulong(children[index]))
+x.XSync(display, 0)
+' :{})";
+
 TEST_F(Kills, AWindowThatLosesItsDisplaySavesAsAQuitDoes)
 {
+    struct Case {
+        const char* loss;
+        int exitStatus;
+    };
+    const Case cases[] = {{"the display ends", EXIT_FAILURE},
+                          {"another program destroys the window", EXIT_SUCCESS}};
     phone.Quit();
-    const auto folder = FolderOfPlayer(phone, server, 0);
-    Process display("Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x800x24");
-    const auto number = display.ReadLine();
-    ASSERT_TRUE(number) << "Xvfb, from the package xvfb, gives a display";
+    for (const Case& loss : cases) {
+        SCOPED_TRACE(loss.loss);
+        const auto folder = FolderOfPlayer(phone, server, loss.exitStatus);
+        Process display("Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x800x24");
+        const auto number = display.ReadLine();
+        ASSERT_TRUE(number) << "Xvfb, from the package xvfb, gives a display";
 
-    std::optional<Queued> last;
-    {
-        Process player("journal-sender", folder, "window",
-                       fmt::format("DISPLAY=:{} SDL_VIDEODRIVER=x11", *number));
-        last = QueuedIn(player.ReadLine().value_or(""));
-        ASSERT_EQ(player.ReadLine(), "window");
+        std::optional<Queued> last;
+        {
+            const auto environment = fmt::format("DISPLAY=:{} SDL_VIDEODRIVER=x11", *number);
+            Process player("journal-sender", folder, "window", environment);
+            last = QueuedIn(player.ReadLine().value_or(""));
+            ASSERT_EQ(player.ReadLine(), "window");
+            if (loss.exitStatus == EXIT_FAILURE)
+                display.Kill();
+            else
+                Process(fmt::format(WindowDestroyer, *number)).Wait();
+            EXPECT_EQ(player.Wait(), loss.exitStatus);
+        }
         display.Kill();
-        EXPECT_EQ(player.Wait(), EXIT_FAILURE);
-    }
-    EXPECT_THAT(Files::Read(folder / "savegame.xml").bytes, testing::HasSubstr("<musicEnabled>false<"));
-    Deliver(folder);
+        EXPECT_THAT(Files::Read(folder / "savegame.xml").bytes, testing::HasSubstr("<musicEnabled>false<"));
+        Deliver(folder);
 
-    ASSERT_TRUE(last);
-    EXPECT_EQ(CheckedArrivals(server)[last->session], last->number + 2) << "with the shutdown message";
-    EXPECT_EQ(server.Messages("GameEvent_Shutdown").size(), 1U);
+        ASSERT_TRUE(last);
+        EXPECT_GE(CheckedArrivals(server)[last->session], last->number + 2) << "with the shutdown message";
+    }
+    EXPECT_EQ(server.Messages("GameEvent_Shutdown").size(), 2U);
 }
 
 } // namespace

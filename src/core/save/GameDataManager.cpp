@@ -64,7 +64,8 @@ void GameDataManager::LoadRecord()
     if (!content && !content.missing) {
         KeepApart(content.error);
         // What an earlier run kept apart goes on.
-        if (content = Files::Read(FileToWrite()); !content)
+        content = Files::Read(FileToWrite());
+        if (!content && !content.missing)
             return;
     }
     const auto file = content ? SaveFile::Parse(content.bytes) : std::nullopt;
@@ -136,13 +137,13 @@ std::optional<PostList> GameDataManager::loadBatches() const
     }
     Log::Info("batch file exists");
     auto read = ParseQueueFile(content.bytes);
-    if (!read) {
+    for (const std::string& record : read ? read->dropped : std::vector<std::string>())
+        Log::Warning("{} is damaged: {} could not be read, and is dropped.", batchFileName, record);
+    if (!read || !read->IsWorthKeeping()) {
         Log::Warning("{} is broken and is deleted.", batchFileName);
         Files::Remove(batchFileName);
         return PostList();
     }
-    for (const std::string& record : read->dropped)
-        Log::Warning("{} is damaged: {} could not be read, and is dropped.", batchFileName, record);
     Log::Info("loaded saved batches");
     return std::move(read->posts);
 }

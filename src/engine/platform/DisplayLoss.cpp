@@ -17,6 +17,8 @@ namespace {
 std::atomic<bool> lost = false;
 unsigned long watchedWindow = 0;
 std::function<void()> whenConnectionLost;
+XErrorHandler requestHandlerBefore = nullptr;
+XIOErrorHandler connectionHandlerBefore = nullptr;
 
 /// A request about a window that is gone fails; the app cannot go on without it.
 int OnRequestFailed(::Display*, XErrorEvent* error)
@@ -53,10 +55,21 @@ void DisplayLoss::Watch(SDL_Window* window, std::function<void()> onConnectionLo
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
+    lost = false;
     watchedWindow = info.info.x11.window;
     whenConnectionLost = std::move(onConnectionLost);
-    XSetErrorHandler(OnRequestFailed);
-    XSetIOErrorHandler(OnConnectionLost);
+    requestHandlerBefore = XSetErrorHandler(OnRequestFailed);
+    connectionHandlerBefore = XSetIOErrorHandler(OnConnectionLost);
+}
+
+void DisplayLoss::StopWatching()
+{
+    if (!whenConnectionLost)
+        return;
+    XSetErrorHandler(requestHandlerBefore);
+    XSetIOErrorHandler(connectionHandlerBefore);
+    whenConnectionLost = nullptr;
+    watchedWindow = 0;
 }
 
 bool DisplayLoss::Happened()

@@ -13,6 +13,8 @@ namespace zelmo {
 class DisplayLoss {
 public:
     static void Watch(SDL_Window* window, std::function<void()> onConnectionLost);
+    /// Before the window is closed.
+    static void StopWatching();
 
     /// The window has been lost, and nothing may be drawn or asked of it any more.
     static bool Happened();

@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::size_t ChecksumDigits = 8;
 constexpr std::string_view AsideEnding = ".unreadable";
+/// As `Files` names its unfinished files, so that a start clears away what a kill left.
+constexpr std::string_view UnfinishedEnding = ".unfinished-XXXXXX";
+constexpr const char* BlockedReason = "an unreadable file that could not be moved aside is in its place";
 
 std::uint32_t Checksum(std::string_view text)
 {
@@ -50,6 +53,11 @@ std::string Joined(const std::vector<std::string>& lines, std::size_t from)
     return text;
 }
 
+std::string LastFailure()
+{
+    return std::generic_category().message(errno);
+}
+
 /// The reason when it fails, otherwise empty.
 std::string WriteAll(int file, std::string_view bytes)
 {
@@ -58,10 +66,43 @@ std::string WriteAll(int file, std::string_view bytes)
         if (count >= 0)
             bytes.remove_prefix(static_cast<std::size_t>(count));
         else if (errno != EINTR)
-            return std::generic_category().message(errno);
+            return LastFailure();
     }
-    return fdatasync(file) == 0 ? "" : std::generic_category().message(errno);
+    return "";
 }
+
+/// A file beside `path` that holds the bytes on the disk, open for more.
+struct Temporary {
+    std::string path;
+    int file = -1;
+    std::string failure;
+
+    Temporary(const std::filesystem::path& beside, std::string_view bytes)
+        : path(beside.string().append(UnfinishedEnding)), file(mkostemp(path.data(), O_CLOEXEC))
+    {
+        failure = file < 0 ? LastFailure() : WriteAll(file, bytes);
+        if (failure.empty() && fsync(file) != 0)
+            failure = LastFailure();
+    }
+
+    ~Temporary()
+    {
+        if (file >= 0) {
+            close(file);
+            unlink(path.c_str());
+        }
+    }
+
+    /// Takes the place of `target`, and hands over the open file.
+    int ReplaceAndRelease(const std::filesystem::path& target)
+    {
+        if (rename(path.c_str(), target.c_str()) != 0) {
+            failure = LastFailure();
+            return -1;
+        }
+        return std::exchange(file, -1);
+    }
+};
 
 } // namespace
 
@@ -91,7 +132,7 @@ std::string JournalFile::Framed(std::string_view line)
 
 void JournalFile::ReadLeftover()
 {
-    const FileContent content = Files::Read(path);
+    FileContent content = Files::Read(path);
     if (content.missing)
         return;
     if (!content)
@@ -108,28 +149,39 @@ void JournalFile::ReadLeftover()
     }
     written = kept.size();
     fileSize = whole;
-    if (whole == content.bytes.size())
+    leftoverBytes = std::move(content.bytes);
+    if (whole == leftoverBytes.size())
         return;
-    if (leftover.empty()) {
-        written = fileSize = 0;
-        return SetAside("it does not begin with a whole line");
-    }
     // Only a kill tears the last line. Anything else is a damage that somebody may want to look at.
-    if (content.bytes.find('\n', whole) != std::string::npos)
-        Files::Replace(AsidePath(path), content.bytes);
-    Log::Warning("{} was cut off after {} whole lines.", path.string(), leftover.size());
-    if (truncate(path.c_str(), static_cast<off_t>(whole)) != 0)
-        mustRewrite = true;
+    if (leftoverBytes.find('\n', whole) == std::string::npos) {
+        Log::Warning("{} was cut off after {} whole lines.", path.string(), leftover.size());
+        if (truncate(path.c_str(), static_cast<off_t>(whole)) != 0)
+            mustRewrite = true;
+        return;
+    }
+    SetAside(fmt::format("it is damaged after {} whole lines", leftover.size()));
+    written = fileSize = 0;
+    mustRewrite = true;
 }
 
-void JournalFile::SetAside(std::string_view why) const
+/// When the file cannot even be moved, nothing is written in its place.
+void JournalFile::SetAside(std::string_view why)
 {
     const std::filesystem::path aside = AsidePath(path);
-    const FileResult moved = Files::Rename(path, aside);
-    if (moved)
-        Log::Error("{} could not be read ({}), and is kept as {}.", path.string(), why, aside.string());
-    else
+    if (const FileResult moved = Files::Rename(path, aside); !moved) {
         Log::Error("{} could not be read ({}), nor moved aside: {}", path.string(), why, moved.error);
+        blocked = true;
+        return;
+    }
+    Log::Error("{} could not be read ({}), and is kept as {}.", path.string(), why, aside.string());
+}
+
+void JournalFile::KeepLeftoverAside() const
+{
+    const std::filesystem::path aside = AsidePath(path);
+    if (Files::Replace(aside, leftoverBytes))
+        Log::Warning("{} holds lines that could not be understood, and is copied to {}.", path.string(),
+                     aside.string());
 }
 
 void JournalFile::Append(std::string_view line)
@@ -148,8 +200,14 @@ std::size_t JournalFile::Count() const
     return added;
 }
 
-void JournalFile::WriteSoon()
+void JournalFile::WriteNow()
 {
+    {
+        const std::lock_guard fileLock(fileMutex);
+        TakePending();
+        if (!mustRewrite)
+            AppendUnwritten();
+    }
     const std::lock_guard lock(mutex);
     writeSoon = true;
     changed.notify_all();
@@ -172,18 +230,57 @@ bool JournalFile::Failing() const
     return failing;
 }
 
+/// The new file is written and synced aside, while lines go on being added to the old one; only the lines
+/// added meanwhile are written while the file is held.
 void JournalFile::DropBefore(std::size_t count)
 {
-    const std::lock_guard fileLock(fileMutex);
-    TakePending();
-    const std::size_t dropped = std::min(count > firstKept ? count - firstKept : 0, kept.size());
-    if (dropped == 0)
-        return;
-    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(dropped));
-    firstKept += dropped;
-    written = 0;
-    mustRewrite = true;
-    WriteKept();
+    const std::lock_guard rewriteLock(rewriteMutex);
+    std::string head;
+    std::size_t headLines = 0;
+    {
+        const std::lock_guard fileLock(fileMutex);
+        TakePending();
+        const std::size_t dropped = std::min(count > firstKept ? count - firstKept : 0, kept.size());
+        if (dropped == 0 || blocked)
+            return;
+        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(dropped));
+        firstKept += dropped;
+        head = Joined(kept, 0);
+        headLines = kept.size();
+    }
+    Temporary replacement(path, head);
+
+    std::string failure;
+    std::size_t reached = 0;
+    int syncFile = -1;
+    {
+        const std::lock_guard fileLock(fileMutex);
+        TakePending();
+        const std::string tail = Joined(kept, headLines);
+        if (replacement.failure.empty())
+            replacement.failure = WriteAll(replacement.file, tail);
+        const int replaced = replacement.failure.empty() ? replacement.ReplaceAndRelease(path) : -1;
+        failure = replacement.failure;
+        if (replaced >= 0) {
+            if (file >= 0)
+                close(file);
+            file = replaced;
+            fileSize = head.size() + tail.size();
+            written = kept.size();
+            mustRewrite = false;
+            syncFile = dup(file);
+        } else {
+            // The dropped lines are saved elsewhere, and the kept ones are still here to be written again.
+            Empty();
+        }
+        reached = firstKept + written;
+    }
+    if (syncFile >= 0) {
+        if (fdatasync(syncFile) != 0)
+            failure = LastFailure();
+        close(syncFile);
+    }
+    Finished(failure, reached);
 }
 
 /// Lines wait for the end of an interval, so that a burst of them is one write.
@@ -199,15 +296,33 @@ void JournalFile::Run()
         flushesServed = flushes;
         writeSoon = false;
         lock.unlock();
-        {
-            const std::lock_guard fileLock(fileMutex);
-            TakePending();
-            WriteKept();
-        }
+        WriteAndSync();
         lock.lock();
         if (last)
             return;
     }
+}
+
+/// Waits for the disk without holding the file, so that `WriteNow` never waits for it.
+void JournalFile::WriteAndSync()
+{
+    std::string failure;
+    std::size_t reached = 0;
+    int syncFile = -1;
+    {
+        const std::lock_guard fileLock(fileMutex);
+        TakePending();
+        failure = mustRewrite ? RewriteKept() : AppendUnwritten();
+        reached = firstKept + written;
+        if (failure.empty() && file >= 0)
+            syncFile = dup(file);
+    }
+    if (syncFile >= 0) {
+        if (fdatasync(syncFile) != 0)
+            failure = LastFailure();
+        close(syncFile);
+    }
+    Finished(failure, reached);
 }
 
 /// The caller holds `fileMutex`, and so the order of the lines is kept.
@@ -222,17 +337,14 @@ void JournalFile::TakePending()
         kept.push_back(Framed(std::string_view(lines).substr(begin, end - begin)));
 }
 
-void JournalFile::WriteKept()
-{
-    Finished(mustRewrite ? Rewrite() : AppendUnwritten());
-}
-
 std::string JournalFile::AppendUnwritten()
 {
+    if (blocked)
+        return BlockedReason;
     if (written == kept.size())
         return "";
     if (file < 0 && !Reopen())
-        return std::generic_category().message(errno);
+        return LastFailure();
     const std::string bytes = Joined(kept, written);
     if (std::string failure = WriteAll(file, bytes); !failure.empty()) {
         // A half-written line would be read as the end of the file.
@@ -245,15 +357,32 @@ std::string JournalFile::AppendUnwritten()
     return "";
 }
 
-std::string JournalFile::Rewrite()
+/// For a file whose end is unknown. It holds the file while it waits for the disk, but happens only after a
+/// failure.
+std::string JournalFile::RewriteKept()
 {
+    if (blocked)
+        return BlockedReason;
     const std::string bytes = Joined(kept, 0);
-    if (const FileResult result = Files::Replace(path, bytes); !result)
-        return result.error;
-    mustRewrite = !Reopen();
+    Temporary replacement(path, bytes);
+    const int replaced = replacement.failure.empty() ? replacement.ReplaceAndRelease(path) : -1;
+    if (replaced < 0)
+        return replacement.failure;
+    if (file >= 0)
+        close(file);
+    file = replaced;
     fileSize = bytes.size();
     written = kept.size();
+    mustRewrite = false;
     return "";
+}
+
+void JournalFile::Empty()
+{
+    const int emptied = file >= 0 ? ftruncate(file, 0) : truncate(path.c_str(), 0);
+    mustRewrite = emptied != 0 && errno != ENOENT;
+    fileSize = 0;
+    written = 0;
 }
 
 bool JournalFile::Reopen()
@@ -264,16 +393,15 @@ bool JournalFile::Reopen()
     return file >= 0;
 }
 
-/// The caller holds `fileMutex`.
-void JournalFile::Finished(const std::string& failure)
+void JournalFile::Finished(const std::string& failure, std::size_t reached)
 {
     const bool wasWritten = failure.empty();
-    const std::size_t nowOnDisk = firstKept + written;
     bool wasFailing = false;
     {
         const std::lock_guard lock(mutex);
         wasFailing = std::exchange(failing, !wasWritten);
-        onDisk = nowOnDisk;
+        if (wasWritten)
+            onDisk = std::max(onDisk, reached);
         ++attempts;
     }
     changed.notify_all();

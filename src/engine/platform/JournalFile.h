@@ -17,14 +17,15 @@ namespace zelmo {
 /// line is stored with a checksum, so that reading stops where a kill or a full disk tore the file. What a
 /// write could not store is kept and written with the next one. A line holds no line break.
 ///
-/// Lines are counted from the first that the file held when it was opened. Any thread may call it.
+/// Lines are counted from the first that the file held when it was opened. Any thread may call it; no call
+/// waits for the disk but `Flush`.
 class JournalFile {
 public:
     static constexpr std::chrono::milliseconds FlushInterval{250};
 
-    /// Reads what the file holds. A torn end is cut off. A file that cannot be read, or does not begin with a
-    /// whole line, is moved aside under a name that ends in ".unreadable", and one that is damaged before its
-    /// last line is also copied there first: nothing that was in it is deleted.
+    /// Reads what the file holds, and cuts off a torn last line. A file that cannot be read, or that is
+    /// damaged before its last line, is moved aside under a name that ends in ".unreadable", and the whole
+    /// lines before the damage are written anew: nothing that was in it is deleted.
     explicit JournalFile(std::filesystem::path path);
     /// Writes what is left.
     ~JournalFile();
@@ -34,17 +35,20 @@ public:
 
     /// The whole lines that the file held when it was opened: the first ones of the count.
     const std::vector<std::string>& Leftover() const { return leftover; }
+    /// Copies the file as it was opened aside, for lines that it held but that nobody could make sense of.
+    void KeepLeftoverAside() const;
 
     void Append(std::string_view line);
     /// How many lines there are, with the leftover ones.
     std::size_t Count() const;
 
-    /// Wakes the writer now rather than at the end of the interval.
-    void WriteSoon();
+    /// Hands the lines added so far to the system, so that they outlive a kill of the process, and leaves the
+    /// wait for the disk to the writer.
+    void WriteNow();
     /// Waits until every line added so far is on the disk, or a write has failed. Says which.
     bool Flush();
 
-    /// Rewrites the file without the lines before number `count`, on the calling thread.
+    /// Rewrites the file without the lines before number `count`.
     void DropBefore(std::size_t count);
 
     /// The last write failed, and what it could not store is waiting.
@@ -55,18 +59,21 @@ public:
 
 private:
     void ReadLeftover();
-    void SetAside(std::string_view why) const;
+    void SetAside(std::string_view why);
     void Run();
+    void WriteAndSync();
     void TakePending();
-    void WriteKept();
-    /// These give the reason when they fail, and otherwise empty text.
+    /// These give the reason when they fail, and otherwise empty text. The caller holds `fileMutex`.
     std::string AppendUnwritten();
-    std::string Rewrite();
+    std::string RewriteKept();
+    std::string ReplaceWithKept(const std::string& head, std::size_t headLines);
+    void Empty();
     bool Reopen();
-    void Finished(const std::string& failure);
+    void Finished(const std::string& failure, std::size_t reached);
 
     const std::filesystem::path path;
     std::vector<std::string> leftover;
+    std::string leftoverBytes;
 
     mutable std::mutex mutex; ///< guards what the callers and the writer share
     std::condition_variable changed;
@@ -79,11 +86,13 @@ private:
     bool failing = false;
     bool closing = false;
 
-    std::mutex fileMutex;          ///< guards the file and what is known of it
+    std::mutex rewriteMutex;       ///< held through a rewrite, whose slow part needs no `fileMutex`
+    std::mutex fileMutex;          ///< guards the file and what is known of it, for no longer than a write
     std::vector<std::string> kept; ///< framed, from line number `firstKept`
     std::size_t firstKept = 0;
-    std::size_t written = 0; ///< how many of `kept` the file holds
-    bool mustRewrite = false;
+    std::size_t written = 0;  ///< how many of `kept` the file holds: the first ones
+    bool mustRewrite = false; ///< the file's end is unknown, so nothing may be added to it
+    bool blocked = false;     ///< an unreadable file is in its place, and may not be written over
     int file = -1;
     std::size_t fileSize = 0;
 

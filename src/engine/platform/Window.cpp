@@ -115,6 +115,7 @@ Window::~Window()
     // process for trying.
     if (DisplayLoss::Happened())
         return;
+    DisplayLoss::StopWatching();
     if (window)
         SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

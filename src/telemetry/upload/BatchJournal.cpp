@@ -32,12 +32,12 @@ struct Rebuilt {
 
 /// "resumes" marks the lines of a batch that another session's lines interrupted. Without the batch's
 /// beginning, which may have been dropped since, they are passed over.
-std::string OriginLine(const BatchOrigin& origin, bool resumes)
+std::string OriginLine(char mark, const BatchOrigin& origin, bool resumes = false)
 {
     const nlohmann::json fields{{"dataURL", origin.dataURL},   {"account", origin.account},
                                 {"gameName", origin.gameName}, {"version", origin.version},
                                 {"appId", origin.appId},       {"resumes", resumes}};
-    return fmt::format("{} {}", BeginMark, fields.dump());
+    return fmt::format("{} {}", mark, fields.dump());
 }
 
 struct BeginLine {
@@ -104,19 +104,21 @@ PostMessage PostOf(const Rebuilt& batch)
 /// Reads the lines in order, and stops at the first that it cannot take.
 class Reader {
 public:
-    std::vector<PostMessage> Read(const std::vector<std::string>& lines)
+    BatchJournal::Leftover Read(const std::vector<std::string>& lines)
     {
+        bool understood = true;
         for (const std::string& line : lines) {
             if (!Take(line)) {
                 Log::Warning(
                     "The journal of open batches has a line that is not understood, and is read up to it.");
+                understood = false;
                 break;
             }
         }
         for (const std::string& address : openOrder)
             if (const auto open = batches.find(address); open != batches.end() && open->second.count > 0)
                 posts.push_back(PostOf(open->second));
-        return std::move(posts);
+        return {std::move(posts), understood};
     }
 
 private:
@@ -127,18 +129,22 @@ private:
         if (mark == BeginMark)
             return Begin(line);
         if (mark == CloseMark)
-            return Close(std::string(line));
+            return Close(line);
         if (mark == MessageMark || mark == LevelMessageMark)
             return Add(mark, line);
         return false;
     }
 
+    /// A batch that begins again without resuming was closed and saved, but lost its end when its lines were
+    /// dropped while a write failed.
     bool Begin(std::string_view json)
     {
         const auto begin = BeginLineOf(json);
         if (!begin)
             return false;
         current = begin->origin.dataURL;
+        if (!begin->resumes && batches.erase(current) > 0)
+            std::erase(openOrder, current);
         if (!batches.contains(current) && !begin->resumes) {
             const int firstLevelID = begin->origin.gameName == GameInfo::GameNameDF ? 1 : 0;
             batches.emplace(current, Rebuilt{.origin = begin->origin, .metadata = {.levelID = firstLevelID}});
@@ -162,15 +168,20 @@ private:
         return true;
     }
 
-    bool Close(const std::string& address)
+    /// The post says what the app was when the batch was closed.
+    bool Close(std::string_view json)
     {
-        const auto open = batches.find(address);
+        const auto close = BeginLineOf(json);
+        if (!close)
+            return false;
+        const auto open = batches.find(close->origin.dataURL);
         if (open == batches.end())
             return true;
+        open->second.origin = close->origin;
         if (open->second.count > 0)
             posts.push_back(PostOf(open->second));
         batches.erase(open);
-        std::erase(openOrder, address);
+        std::erase(openOrder, close->origin.dataURL);
         return true;
     }
 
@@ -193,7 +204,7 @@ void BatchJournal::Begin(const BatchOrigin& origin)
 {
     const bool resumes = !openFrom.try_emplace(origin.dataURL, file->Count()).second;
     lastBegun = origin.dataURL;
-    file->Append(OriginLine(origin, resumes));
+    file->Append(OriginLine(BeginMark, origin, resumes));
 }
 
 void BatchJournal::Add(const BatchMetadata::Entry& entry, std::string_view json)
@@ -209,13 +220,10 @@ void BatchJournal::Add(const BatchMetadata::Entry& entry, std::string_view json)
     file->Append(line);
 }
 
-/// The closed batch's lines are written at once, so that they are whole before its post can be delivered.
-void BatchJournal::Close(const std::string& dataURL)
+void BatchJournal::Close(const BatchOrigin& origin)
 {
-    if (openFrom.erase(dataURL) == 0)
-        return;
-    file->Append(fmt::format("{} {}", CloseMark, dataURL));
-    file->WriteSoon();
+    if (openFrom.erase(origin.dataURL) > 0)
+        file->Append(OriginLine(CloseMark, origin));
 }
 
 std::size_t BatchJournal::ClosedUpTo() const
@@ -226,7 +234,7 @@ std::size_t BatchJournal::ClosedUpTo() const
     return first;
 }
 
-std::vector<PostMessage> BatchJournal::LeftoverPosts() const
+BatchJournal::Leftover BatchJournal::LeftoverPosts() const
 {
     return Reader().Read(file->Leftover());
 }

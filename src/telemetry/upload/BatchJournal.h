@@ -17,8 +17,8 @@ class JournalFile;
 ///
 /// Each batch begins with a line that names its session ("S" and the origin as JSON), then has a line for
 /// each message ("M", its number and its JSON, or "L" with the level keys of the metadata before the JSON),
-/// and ends with "C" and the session's address once it is closed. The file holds no token: the account is
-/// named, as in the saved posts.
+/// and ends with "C" and the origin as it was when the batch was closed. The file holds no token: the account
+/// is named, as in the saved posts.
 class BatchJournal {
 public:
     static constexpr const char* FileName = "openbatch.journal";
@@ -33,13 +33,17 @@ public:
     void Begin(const BatchOrigin& origin);
     /// `json` is the message as the batch holds it.
     void Add(const BatchMetadata::Entry& entry, std::string_view json);
-    void Close(const std::string& dataURL);
+    void Close(const BatchOrigin& origin);
 
     /// Lines before this number belong only to batches that are closed.
     std::size_t ClosedUpTo() const;
 
+    struct Leftover {
+        std::vector<PostMessage> posts;
+        bool understood = true; ///< false when a line could not be read, nor what follows it
+    };
     /// The batches that the file held when it was opened, as posts: the closed ones, then the open ones.
-    std::vector<PostMessage> LeftoverPosts() const;
+    Leftover LeftoverPosts() const;
 
 private:
     std::shared_ptr<JournalFile> file;

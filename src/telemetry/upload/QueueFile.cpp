@@ -85,17 +85,20 @@ std::optional<QueueFileContent> ParseQueueFile(std::string_view xml)
 {
     pugi::xml_document document;
     const bool whole = ReadXmlRecord(document, xml) && document.child(RootName);
-    if (!whole && xml.find(fmt::format("<{}", RootName)) == std::string_view::npos)
-        return std::nullopt;
     QueueFileContent content;
     if (whole)
         for (const pugi::xml_node record : document.child(RootName).children(RecordName))
             Take(content, record);
     else
         Salvage(content, xml);
-    if (content.posts.empty() && (!whole || !content.dropped.empty()))
+    if (!whole && content.posts.empty() && content.dropped.empty())
         return std::nullopt;
     return content;
+}
+
+bool QueueFileContent::IsWorthKeeping() const
+{
+    return !posts.empty() || dropped.empty();
 }
 
 } // namespace zelmo

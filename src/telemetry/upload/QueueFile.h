@@ -11,14 +11,17 @@ namespace zelmo {
 /// What could be read of a saved upload queue.
 struct QueueFileContent {
     PostList posts;
-    std::vector<std::string>
-        dropped; ///< for each record that could not be read, where it was and what it was
+    /// For each record that could not be read, where it was and what it was.
+    std::vector<std::string> dropped;
+
+    /// Unless all that it held is lost.
+    bool IsWorthKeeping() const;
 };
 
 /// The XML text of the saved upload queue. Any thread may call this.
 std::string FormatQueueFile(const PostList& posts);
-/// The records that can be read, also of a damaged file. None for anything else than such a file, or for one
-/// of which no record can be read.
+/// The records that can be read, also of a damaged file: each record of a file that is broken as a whole is
+/// read on its own. None for anything without a record.
 std::optional<QueueFileContent> ParseQueueFile(std::string_view xml);
 
 } // namespace zelmo

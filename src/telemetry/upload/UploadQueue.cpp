@@ -81,8 +81,12 @@ void UploadQueue::AddLeftover(PostList& stored) const
 {
     if (!journal)
         return;
+    BatchJournal::Leftover leftover = journal->LeftoverPosts();
+    // Its lines go with the next save, and nobody may yet have looked at what could not be read.
+    if (!leftover.understood)
+        journal->File().KeepLeftoverAside();
     int added = 0;
-    for (PostMessage& post : journal->LeftoverPosts()) {
+    for (PostMessage& post : leftover.posts) {
         if (Holds(stored, post))
             continue;
         stored.push_back(std::make_shared<const PostMessage>(std::move(post)));
@@ -101,6 +105,12 @@ void UploadQueue::SaveAgain()
 {
     if (*lastSaveFailed)
         Save();
+}
+
+void UploadQueue::WriteJournalNow() const
+{
+    if (journal)
+        journal->File().WriteNow();
 }
 
 bool UploadQueue::PutOnDisk()

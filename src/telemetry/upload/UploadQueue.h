@@ -34,6 +34,9 @@ public:
     void SaveAgain();
     /// Waits until the posts and the journal are on the disk, or have failed. Says which.
     bool PutOnDisk();
+    /// Before a post is sent: should the app be killed once the server has it, the journal must hold all of
+    /// its batch, or the next start would send a part of it again, which the server refuses for good.
+    void WriteJournalNow() const;
 
     void Add(PostMessage post);
     void Remove(const std::shared_ptr<const PostMessage>& post);

@@ -2,7 +2,7 @@
 ///
 /// - "play": opens a game session and queues level messages in real time, closing a batch now and then, as
 ///   scene changes do. It prints the session's id and each message's number once the message is queued.
-/// - "background": queues 30 messages, goes to the background, prints "background" and waits to be killed.
+/// - "background": queues 30 messages, goes to the background, prints "background" and is killed at once.
 /// - "window": the same in a window, with a change of the saved record that is not saved yet; it prints
 ///   "window" and runs on until it is asked to quit or loses its display.
 /// - "deliver": sends what earlier runs left, and quits once nothing waits.
@@ -17,9 +17,12 @@
 #include "telemetry/messages/GameEvents.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <thread>
+
+#include <unistd.h>
 
 namespace zelmo {
 namespace {
@@ -86,13 +89,13 @@ void QueueThirty()
     Print(fmt::format("{} {}", logger.ActiveSession()->SessionHash, logger.ActiveSession()->MessageCount()));
 }
 
+/// As a phone does to an app in the background: without a word, the moment the app has gone there.
 void GoToTheBackground(Engine& engine)
 {
     QueueThirty();
     engine.SetFocus(false);
     Print("background");
-    for (;;)
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+    kill(getpid(), SIGKILL);
 }
 
 void PlayInAWindow(Engine& engine)
