@@ -1,6 +1,7 @@
 #include "core/widgets/ProgressBar.h"
 #include "defence/level/DefenceGame.h"
 #include "defence/level/buildings/CastleGates.h"
+#include "defence/level/scenes/BuildingTemplates.h"
 
 namespace zelmo {
 
@@ -148,6 +149,7 @@ TEST(DefenceLevel, FallenGatesFailOnceDisableContinueAndARestartIsANewInstance)
     game.Open("ContinueRollout");
     EXPECT_EQ(game.SpriteOf("ContinueRollout"), "lc_nextlevel_btn_d");
     EXPECT_EQ(game.Words("LevelEndChalkboard/Timer/BestTimeText"), "");
+    EXPECT_FALSE(game.Shows("LevelEndChalkboard/Timer/BestCaption"));
     const auto ends = game.Messages("LevelEvent_LevelEnd");
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends[0]["levelOutcome"], "failure");
@@ -214,22 +216,61 @@ TEST(DefenceLevel, TheTimeAwardFallsBetweenTheParTimesEvenIfTheyAreEqual)
     }
 }
 
-TEST(DefenceLevel, TheEndScreenShowsWhatWasEarnedAndNoMore)
+/// The lines that the end screen counts up, as their caption's key and points, in order.
+std::vector<std::pair<std::string, std::string>> CountedLines(DefenceGame& game)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    EXPECT_TRUE(game.Until(
+        [&] {
+            for (SceneObject* label : game.Object("ScoreLabelRoot").Children()) {
+                const auto* points = label->Find<TextRenderer>("Points");
+                if (!points)
+                    return true; // the closing label, which says where the result goes
+                if (lines.empty() || lines.back().first != label->name)
+                    lines.emplace_back(label->name, points->text);
+            }
+            return false;
+        },
+        30s));
+    return lines;
+}
+
+TEST(DefenceLevel, TheEndScreenCountsEveryPointThatWasEarned)
 {
     DefenceGame game("Defend_The_Gates", [](LevelFile& file) {
         Skirmish(file);
         file.goal = {LevelFile::GoalKind::Unharmed, 0, 7};
         file.stars = {10, 20, 1000};
+        file.pieces = {{.kind = drenchford::ScoreBucket(), .x = 4, .lane = 4}};
     });
+    ASSERT_TRUE(game.player.WatchIntro());
+    ASSERT_TRUE(game.hand.WaitForBalloon() && game.hand.PumpTo(3));
+    game.hand.LobAt(Vec2(game.Object("ScoreBucket").Position()) + Vec2(0, 3));
+    ASSERT_TRUE(
+        game.Until([&] { return game.Level().GetScoreByType(LevelController::ScoreType::MISC) > 0; }));
     ASSERT_TRUE(game.player.PlayLevel());
-    game.Run(8s);
+
+    const auto lines = CountedLines(game);
+    std::vector<std::string> captions;
+    int counted = 0;
+    for (const auto& [caption, points] : lines) {
+        captions.push_back(caption);
+        counted += std::stoi(points);
+    }
+    ASSERT_THAT(captions, ElementsAre("DF_Score_Creeps", "DF_Score_Gates", "DF_Score_Balloons",
+                                      "DF_Score_Bucket", "DF_Goal_Title", "DF_Score_Time"));
+    EXPECT_EQ(lines.at(4).second, "7");
+    const int saved = game.Saved().getLevelData("Test").score;
+    EXPECT_EQ(counted, saved);
+    EXPECT_EQ(game.Words("ScoreBox/ScoreText"), std::to_string(saved));
+    EXPECT_EQ(saved, game.Level().Score());
 
     EXPECT_EQ(game.Words("LevelEndChalkboard/CompleteText"), "Complete");
-    EXPECT_EQ(game.Words("ScoreBox/ScoreText"), std::to_string(game.Level().Score() - 7));
+    EXPECT_TRUE(game.Shows("Timer/BestCaption"));
     EXPECT_EQ(game.SpriteOf("LevelEndChalkboard/Hat"), "LC_hat_success");
     EXPECT_TRUE(game.Shows("BeakerAndStars/Star2"));
     EXPECT_FALSE(game.Shows("BeakerAndStars/Star3"));
-    const float share = static_cast<float>(game.Level().Score() - 20) / 980;
+    const float share = static_cast<float>(saved - 20) / 980;
     EXPECT_NEAR(game.Object("BeakerFillCap").LocalPosition().y, -0.3155F + share * 2.3731F, 0.001);
 }
 

@@ -137,7 +137,9 @@ void AddEndBoard(SceneObject& chalkboards)
 
     SceneObject& timer = AddPicture(board, "Timer", "LC_timer_success", {2, 2.4F}).Object();
     AddText(timer, "TimeText", {4.4F, 0}, "", 2);
-    AddCaption(timer, "DF_Best", {0, -2.6F}, 1.4F, {4.4F, 2}).color = Gold;
+    TextRenderer& bestCaption = AddCaption(timer, "DF_Best", {0, -2.6F}, 1.4F, {4.4F, 2});
+    bestCaption.color = Gold;
+    bestCaption.Object().name = "BestCaption";
     AddText(timer, "BestTimeText", {4.4F, -2.6F}, "", 1.4F).color = Gold;
     AddPicture(board, "Hat", "LC_hat_fail", {13.6F, 1.6F});
 
@@ -213,6 +215,9 @@ SceneObject& AddLevelGui(Scene& scene, LevelController& level, const LevelFile& 
         level.ScoreLabelBldg = BucketLabel("DF_Score_Buildings");
     if (hasA("Flower"))
         level.ScoreLabelBonus = BucketLabel("DF_Score_Flowers");
+    if (hasA("ScoreBucket"))
+        level.ScoreLabelMisc = BucketLabel("DF_Score_Bucket");
+    level.ScoreLabelSubobjective = BucketLabel("DF_Goal_Title");
     level.ScoreLabelContraption = BucketLabel("DF_Score_Gates");
     level.ScoreLabelBalloon = BucketLabel("DF_Score_Balloons");
     level.ScoreLabelTime = BucketLabel("DF_Score_Time");
