@@ -191,6 +191,29 @@ TEST(DefenceLevel, OnlyPlayCanBePausedAndThenOnlyTheLevelClockRuns)
               static_cast<std::size_t>(game.Level().BalloonsFlicked()));
 }
 
+TEST(DefenceLevel, TheBackKeyPausesAndResumesPlayAlone)
+{
+    DefenceGame game("Defend_The_Gates", Skirmish);
+    game.Run(0.5s);
+    game.Back();
+    EXPECT_FALSE(game.Shows("PauseOverlay"));
+    ASSERT_TRUE(game.player.WatchIntro());
+
+    game.Back();
+    EXPECT_TRUE(game.Level().IsInState("paused"));
+    EXPECT_TRUE(game.Shows("PauseOverlay"));
+    game.Back();
+    EXPECT_TRUE(game.Level().IsInState("gameplay"));
+    EXPECT_FALSE(game.Shows("PauseOverlay"));
+
+    ASSERT_TRUE(game.player.PlayLevel());
+    game.Back();
+    game.Run(1s);
+    EXPECT_TRUE(game.Level().IsInState("finish"));
+    EXPECT_FALSE(game.Shows("PauseOverlay"));
+    EXPECT_EQ(game.Messages("LevelEvent_Pause").size(), 2U);
+}
+
 TEST(DefenceLevel, ATimeOutIsANeutralDefeat)
 {
     DefenceGame game("Tutorial_Fill", [](LevelFile& file) { file.seconds = 1; });

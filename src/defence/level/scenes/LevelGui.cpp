@@ -4,6 +4,7 @@
 #include "core/widgets/ProgressBar_ThreeSlice.h"
 #include "defence/Dimensions.h"
 #include "defence/creeps/objects/Attributes.h"
+#include "defence/level/buttons/BackKeyButton.h"
 #include "defence/level/buttons/LevelButtons.h"
 #include "defence/level/cameras/FreeCameras.h"
 #include "defence/level/hud/Displays.h"
@@ -71,6 +72,7 @@ void AddPauseScreen(SceneObject& hud)
     SceneObject& pause = AddButton(hud.AddChild("TopRightAnchor").At(29.3F, 15.4F, -2 * InFront),
                                    "PauseButton", "pause_btn_up", {0, 0});
     pause.Add<ButtonController_Pause>();
+    pause.Add<BackKeyButton>();
     AddRollout(pause, "Restart", "restart", {-ButtonSpacing, 0}).Add<ButtonController_Restart>();
     AddRollout(pause, "LevelSelect", "levels", {-2 * ButtonSpacing, 0})
         .Add<ButtonController_ReturnToLevelSelect>();
