@@ -141,8 +141,11 @@ TEST(SkipPopup, MakesWayWhenATimerWinsTheLevelBehindIt)
 
     phone.WaitUntilSecond(184);
     EXPECT_FALSE(phone.Shows(PopupStay));
+    EXPECT_TRUE(phone.Level().Locked);
     phone.Run(4s);
     EXPECT_EQ(phone.SentOnce("LevelEvent_LevelEnd")["levelOutcome"], "won");
+    EXPECT_THAT(phone.SentOnce("LevelEvent_SkipPopupClosed"),
+                Carries(R"({"skip": false, "neverShow": false})"));
 }
 
 TEST(PauseButton, StopsTheTimersButNotTheLevelTime)
