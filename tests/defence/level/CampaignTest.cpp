@@ -1,6 +1,8 @@
 #include "core/widgets/ProgressBar.h"
+#include "defence/launcher/balloon/Balloon.h"
 #include "defence/level/DefenceGame.h"
 #include "defence/level/buildings/CastleGates.h"
+#include "defence/level/objectives/LearnFillTarget.h"
 #include "defence/level/scenes/BuildingTemplates.h"
 
 namespace zelmo {
@@ -212,6 +214,31 @@ TEST(DefenceLevel, TheBackKeyPausesAndResumesPlayAlone)
     EXPECT_TRUE(game.Level().IsInState("finish"));
     EXPECT_FALSE(game.Shows("PauseOverlay"));
     EXPECT_EQ(game.Messages("LevelEvent_Pause").size(), 2U);
+}
+
+TEST(DefenceLevel, TheLoadedBalloonShowsTheSizeThatTheTargetsAskFor)
+{
+    DefenceGame game("Tutorial_Fill");
+    ASSERT_TRUE(game.player.WatchIntro() && game.hand.WaitForBalloon());
+    const auto targets = Scene::FindAll<LearnFillTarget>();
+    LearnFillTarget& nearest = **std::ranges::max_element(
+        targets, {}, [](const LearnFillTarget* target) { return target->Object().Position().x; });
+    const std::string asked = game.Get<TextRenderer>(nearest.Object().Path() + "/AnimatedSprite/Mark").text;
+    const auto throwAtTarget = [&] { game.hand.FlickAt(Vec2(nearest.Object().Position()) + Vec2(0, 4)); };
+
+    EXPECT_EQ(game.Words("StageBadge/Badge/Number"), "1");
+    EXPECT_NE(asked, "1");
+    const Rect badge = game.Get<SpriteRenderer>("StageBadge/Badge").Bounds();
+    EXPECT_FALSE(badge.Overlaps(game.hand.ReadyBalloon()->SpriteRoot()->Find<Renderer>("Sprite")->Bounds()));
+    throwAtTarget();
+    EXPECT_FALSE(game.Shows("StageBadge/Badge"));
+    game.Run(2s);
+    EXPECT_FALSE(nearest.IsComplete());
+
+    ASSERT_TRUE(game.hand.WaitForBalloon() && game.hand.PumpTo(std::stoi(asked)));
+    EXPECT_EQ(game.Words("StageBadge/Badge/Number"), asked);
+    throwAtTarget();
+    EXPECT_TRUE(game.Until([&] { return nearest.IsComplete(); }, 3s));
 }
 
 TEST(DefenceLevel, ATimeOutIsANeutralDefeat)
