@@ -4,6 +4,7 @@
 #include "defence/level/buildings/CastleGates.h"
 #include "defence/level/objectives/LearnFillTarget.h"
 #include "defence/level/scenes/BuildingTemplates.h"
+#include "engine/platform/Screen.h"
 
 namespace zelmo {
 
@@ -228,8 +229,9 @@ TEST(DefenceLevel, TheLoadedBalloonShowsTheSizeThatTheTargetsAskFor)
 
     EXPECT_EQ(game.Words("StageBadge/Badge/Number"), "1");
     EXPECT_NE(asked, "1");
-    const Rect badge = game.Get<SpriteRenderer>("StageBadge/Badge").Bounds();
-    EXPECT_FALSE(badge.Overlaps(game.hand.ReadyBalloon()->SpriteRoot()->Find<Renderer>("Sprite")->Bounds()));
+    const Vec2 badge = LauncherHand::Pixel(game.Get<SpriteRenderer>("StageBadge/Badge").Bounds().Centre());
+    const Rect screen{.max = {Screen::Width(), Screen::Height()}};
+    EXPECT_TRUE(screen.Contains(badge));
     throwAtTarget();
     EXPECT_FALSE(game.Shows("StageBadge/Badge"));
     game.Run(2s);

@@ -26,8 +26,10 @@ void BalloonStageBadge::ShowBeside(const Balloon& balloon)
 {
     number->text = std::to_string(balloon.GetCurrentStageIndex());
     const Rect body = balloon.SpriteRoot()->Find<Renderer>("Sprite")->Bounds();
-    const float halfWidth = badge->Get<SpriteRenderer>()->Bounds().Width() / 2;
-    badge->SetPosition({body.min.x - gap - halfWidth, body.Centre().y, badge->Position().z});
+    const float bodyRadius = std::max(body.Width(), body.Height()) / 2;
+    const float badgeRadius = badge->Get<SpriteRenderer>()->Bounds().Width() / 2;
+    const Vec2 place = body.Centre() + Rotated({bodyRadius + gap + badgeRadius, 0}, angle);
+    badge->SetPosition({place, badge->Position().z});
 }
 
 } // namespace zelmo

@@ -14,6 +14,8 @@ class TextRenderer;
 class BalloonStageBadge final : public Component {
 public:
     float gap = 0.3F; ///< world units between the balloon's edge and the badge's
+    /// Degrees anticlockwise from the x axis: low on the left, clear of the arrow that shows a throw upwards.
+    float angle = 215;
 
 private:
     void OnStart() override;
