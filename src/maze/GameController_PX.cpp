@@ -157,7 +157,9 @@ int GameController_PX::SuccessValue() const
 void GameController_PX::EndLevel()
 {
     constexpr int Score = 0;
-    QueueLevelMessage<LevelEvent_LevelEnd_PX>(Score, Victory ? "won" : "skipped");
+    constexpr int InstanceID = 1;
+    Logger::QuickQueueMessage(
+        LevelEvent_LevelEnd_PX(MazeLevelValues(InstanceID), Score, Victory ? "won" : "skipped"));
     LevelController_PX::GoToNextLevel(SceneLoader::CurrentName());
 }
 

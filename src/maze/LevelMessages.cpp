@@ -7,7 +7,7 @@
 
 namespace zelmo {
 
-LevelValues MazeLevelValues()
+LevelValues MazeLevelValues(int levelInstanceID)
 {
     // The message itself works out this game's instance id and its "levelTime".
     const Ref<LevelInfo> info = Scene::Find<LevelInfo>("LevelInfo");
@@ -15,7 +15,7 @@ LevelValues MazeLevelValues()
             .levelTime = GameController_PX::Instance->LevelTime,
             .levelName = info->LevelName,
             .levelID = info->LevelID,
-            .levelInstanceID = 0,
+            .levelInstanceID = levelInstanceID,
             .gameplayTime = Time::Now()};
 }
 

@@ -5,8 +5,9 @@
 
 namespace zelmo {
 
-/// What every message of the running maze level begins with.
-LevelValues MazeLevelValues();
+/// What every message of the running maze level begins with. Only the level's end has an instance id of its
+/// own.
+LevelValues MazeLevelValues(int levelInstanceID = 0);
 
 /// Queues a message of the running level. The arguments are the values that are that message's own.
 template <class Message, class... Own>

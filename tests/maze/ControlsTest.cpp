@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Time.h"
 #include "maze/hud/SkipButtons.h"
 
 namespace zelmo {
@@ -140,8 +141,11 @@ TEST(SkipPopup, MakesWayWhenATimerWinsTheLevelBehindIt)
 
     phone.WaitUntilSecond(184);
     EXPECT_FALSE(phone.Shows(PopupStay));
+    EXPECT_TRUE(phone.Level().Locked);
     phone.Run(4s);
     EXPECT_EQ(phone.SentOnce("LevelEvent_LevelEnd")["levelOutcome"], "won");
+    EXPECT_THAT(phone.SentOnce("LevelEvent_SkipPopupClosed"),
+                Carries(R"({"skip": false, "neverShow": false})"));
 }
 
 TEST(PauseButton, StopsTheTimersButNotTheLevelTime)
@@ -164,6 +168,23 @@ TEST(PauseButton, StopsTheTimersButNotTheLevelTime)
                 OneLongFrame);
     EXPECT_NEAR(unpause["levelTime"], pause["levelTime"], OneLongFrame);
     EXPECT_THAT(phone.Messages("LevelEvent_TileRotate"), SizeIs(1));
+}
+
+TEST(PauseButton, TheBackKeyPausesAndResumesAsItDoes)
+{
+    MazePhone phone(Row);
+    phone.Run(1s);
+    phone.Back();
+    EXPECT_TRUE(phone.Shows("Canvas/PausePanel"));
+    EXPECT_TRUE(phone.Level().Locked);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    phone.Back();
+    EXPECT_FALSE(phone.Shows("Canvas/PausePanel"));
+    EXPECT_FALSE(phone.Level().Locked);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(phone.Messages("LevelEvent_Pause"), SizeIs(1));
+    EXPECT_THAT(phone.Messages("LevelEvent_Unpause"), SizeIs(1));
 }
 
 TEST(MuteButton, SilencesTheMusicAcrossLevels)

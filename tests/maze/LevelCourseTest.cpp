@@ -34,6 +34,20 @@ TEST(LevelCourse, AWinLightsThePathAndEndsTheLevelOnceTheOutroIsOver)
     EXPECT_EQ(Audio::PlayCount("maze/music_level"), 1);
 }
 
+TEST(LevelCourse, OnlyItsEndGivesTheLevelTheInstanceIdOne)
+{
+    // Under any other game's name than Plexaro's the messages keep the instance ids that the level gives
+    // them.
+    MazePhone phone(Drawn(OneTap), {}, GameInfo::GAME_DF);
+    phone.TapTile(1, 0);
+    phone.Run(4.5s);
+
+    EXPECT_THAT(phone.SentOnce("LevelEvent_LevelEnd"),
+                Carries(R"({"levelInstanceID": 1, "game": "Drenchford4Business"})"));
+    EXPECT_EQ(phone.Messages("LevelEvent_Begin").at(0)["levelInstanceID"], 0);
+    EXPECT_EQ(phone.SentOnce("LevelEvent_TileRotate")["levelInstanceID"], 0);
+}
+
 TEST(LevelCourse, StarsGoByTheTimeTaken)
 {
     const std::tuple<float, std::size_t, const char*> cases[] = {{59, 3, "maze/ThreeStar"},

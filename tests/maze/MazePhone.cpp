@@ -23,8 +23,8 @@ void BuildMirrored(Scene& scene, const Board& board, Mirroring mirroring)
     level.TileGrid->VerticalFlip = mirroring.vertical;
 }
 
-MazePhone::MazePhone(const Board& board, Mirroring mirroring)
-    : AppPhone([=](Scene& scene) { BuildMirrored(scene, board, mirroring); }, GameInfo::GAME_PX)
+MazePhone::MazePhone(const Board& board, Mirroring mirroring, int game)
+    : AppPhone([=](Scene& scene) { BuildMirrored(scene, board, mirroring); }, game)
 {
     player.WaitForBoard();
 }

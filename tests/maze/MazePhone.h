@@ -27,7 +27,8 @@ class MazePhone : public AppPhone {
 public:
     MazePlayer player{*this};
 
-    explicit MazePhone(const Board& board, Mirroring mirroring = {});
+    /// As a level of that game (a `GameInfo` number).
+    explicit MazePhone(const Board& board, Mirroring mirroring = {}, int game = GameInfo::GAME_PX);
     explicit MazePhone(std::string_view drawing, Mirroring mirroring = {})
         : MazePhone(Drawn(drawing), mirroring)
     {

@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Collider2D.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
 #include "restaurant/LevelManager.h"
 #include "restaurant/Restaurant.h"
@@ -186,6 +187,25 @@ TEST(Play, RandomTappingNeverLeavesTheWaiterStuck)
         }
         EXPECT_GT(restaurant.Controller().getServiceMeter().NumServed(), 0);
     }
+}
+
+TEST(Play, TheBackKeyChangesNothingForTheGameHasNoPause)
+{
+    const auto play = [](bool pressBack) {
+        Restaurant restaurant;
+        restaurant.Run(2s);
+        const std::string scene = SceneLoader::CurrentName();
+        pressBack ? restaurant.Back() : restaurant.Step();
+        EXPECT_EQ(Time::Scale(), 1);
+        restaurant.Run(3s);
+        EXPECT_EQ(restaurant.State("GameController"), "play");
+        EXPECT_EQ(SceneLoader::CurrentName(), scene);
+        std::vector<std::string> types;
+        for (const json& message : restaurant.Messages())
+            types.push_back(message["eventType"]);
+        return types;
+    };
+    EXPECT_EQ(play(true), play(false));
 }
 
 TEST(Play, NoTapReachesTwoThings)

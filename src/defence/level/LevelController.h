@@ -58,6 +58,8 @@ public:
     Template ScoreLabelTime;
     Template ScoreLabelBalloon;
     Template ScoreLabelBonus;
+    Template ScoreLabelSubobjective;
+    Template ScoreLabelMisc; ///< the points of the score buckets
 
     bool SubobjectiveComplete = false;
 

@@ -1,5 +1,6 @@
 #include "maze/hud/PauseButton.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,12 @@ void PauseButton::OnStart()
 {
     ChangeLanguage();
     ApplyState();
+}
+
+void PauseButton::OnUpdate()
+{
+    if (Input::BackWentDown())
+        OnClicked();
 }
 
 void PauseButton::OnClicked()

@@ -7,7 +7,7 @@ namespace zelmo {
 
 class Image;
 
-/// Stops game time and hides the board, and lets it go on again.
+/// Stops game time and hides the board, and lets it go on again. The device's back key clicks it too.
 class PauseButton final : public Component {
 public:
     Ref<Image> ButtonImage;
@@ -21,6 +21,7 @@ public:
 private:
     void OnEnable() override { ApplyState(); }
     void OnStart() override;
+    void OnUpdate() override;
 
     void ApplyState();
 

@@ -25,8 +25,11 @@ void SkipLevelPopup::OnUpdate()
 {
     const GameController_PX& controller = *GameController_PX::Instance;
     if (controller.IsTransitioning()) {
-        // If it is open, the level was won behind it. The player has not answered, so nothing is sent.
-        Object().SetActive(false);
+        // If it is open, the level was won behind it: it closes as if stayed on, and the board stays locked.
+        if (triggeredThisLevel)
+            Dismiss(false);
+        else
+            Object().SetActive(false);
     } else if (controller.TimeToSkipPopup <= 0 && !triggeredThisLevel && !*doNotShow) {
         QueueLevelMessage<LevelEvent_SkipPopupShown>(controller.StartSkipPopupTime);
         Open();
@@ -52,11 +55,16 @@ void SkipLevelPopup::SkipLevel()
 
 void SkipLevelPopup::Close(bool skipped)
 {
-    GameController_PX& controller = *GameController_PX::Instance;
-    controller.unlockInput();
+    GameController_PX::Instance->unlockInput();
+    Dismiss(skipped);
+}
+
+void SkipLevelPopup::Dismiss(bool skipped)
+{
     *doNotShow = DoNotShowToggle->checked;
     Object().SetActive(false);
-    QueueLevelMessage<LevelEvent_SkipPopupClosed>(std::abs(controller.TimeToSkipPopup), skipped, *doNotShow);
+    QueueLevelMessage<LevelEvent_SkipPopupClosed>(std::abs(GameController_PX::Instance->TimeToSkipPopup),
+                                                  skipped, *doNotShow);
 }
 
 } // namespace zelmo

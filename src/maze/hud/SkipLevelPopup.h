@@ -26,6 +26,7 @@ private:
     void OnUpdate() override;
 
     void Close(bool skipped);
+    void Dismiss(bool skipped);
 
     bool triggeredThisLevel = false;
 };

@@ -1,6 +1,10 @@
 #include "core/widgets/ProgressBar.h"
+#include "defence/launcher/balloon/Balloon.h"
 #include "defence/level/DefenceGame.h"
 #include "defence/level/buildings/CastleGates.h"
+#include "defence/level/objectives/LearnFillTarget.h"
+#include "defence/level/scenes/BuildingTemplates.h"
+#include "engine/platform/Screen.h"
 
 namespace zelmo {
 
@@ -148,6 +152,7 @@ TEST(DefenceLevel, FallenGatesFailOnceDisableContinueAndARestartIsANewInstance)
     game.Open("ContinueRollout");
     EXPECT_EQ(game.SpriteOf("ContinueRollout"), "lc_nextlevel_btn_d");
     EXPECT_EQ(game.Words("LevelEndChalkboard/Timer/BestTimeText"), "");
+    EXPECT_FALSE(game.Shows("LevelEndChalkboard/Timer/BestCaption"));
     const auto ends = game.Messages("LevelEvent_LevelEnd");
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends[0]["levelOutcome"], "failure");
@@ -189,6 +194,55 @@ TEST(DefenceLevel, OnlyPlayCanBePausedAndThenOnlyTheLevelClockRuns)
               static_cast<std::size_t>(game.Level().BalloonsFlicked()));
 }
 
+TEST(DefenceLevel, TheBackKeyPausesAndResumesPlayAlone)
+{
+    DefenceGame game("Defend_The_Gates", Skirmish);
+    game.Run(0.5s);
+    game.Back();
+    EXPECT_FALSE(game.Shows("PauseOverlay"));
+    ASSERT_TRUE(game.player.WatchIntro());
+
+    game.Back();
+    EXPECT_TRUE(game.Level().IsInState("paused"));
+    EXPECT_TRUE(game.Shows("PauseOverlay"));
+    game.Back();
+    EXPECT_TRUE(game.Level().IsInState("gameplay"));
+    EXPECT_FALSE(game.Shows("PauseOverlay"));
+
+    ASSERT_TRUE(game.player.PlayLevel());
+    game.Back();
+    game.Run(1s);
+    EXPECT_TRUE(game.Level().IsInState("finish"));
+    EXPECT_FALSE(game.Shows("PauseOverlay"));
+    EXPECT_EQ(game.Messages("LevelEvent_Pause").size(), 2U);
+}
+
+TEST(DefenceLevel, TheLoadedBalloonShowsTheSizeThatTheTargetsAskFor)
+{
+    DefenceGame game("Tutorial_Fill");
+    ASSERT_TRUE(game.player.WatchIntro() && game.hand.WaitForBalloon());
+    const auto targets = Scene::FindAll<LearnFillTarget>();
+    LearnFillTarget& nearest = **std::ranges::max_element(
+        targets, {}, [](const LearnFillTarget* target) { return target->Object().Position().x; });
+    const std::string asked = game.Get<TextRenderer>(nearest.Object().Path() + "/AnimatedSprite/Mark").text;
+    const auto throwAtTarget = [&] { game.hand.FlickAt(Vec2(nearest.Object().Position()) + Vec2(0, 4)); };
+
+    EXPECT_EQ(game.Words("StageBadge/Badge/Number"), "1");
+    EXPECT_NE(asked, "1");
+    const Vec2 badge = LauncherHand::Pixel(game.Get<SpriteRenderer>("StageBadge/Badge").Bounds().Centre());
+    const Rect screen{.max = {Screen::Width(), Screen::Height()}};
+    EXPECT_TRUE(screen.Contains(badge));
+    throwAtTarget();
+    EXPECT_FALSE(game.Shows("StageBadge/Badge"));
+    game.Run(2s);
+    EXPECT_FALSE(nearest.IsComplete());
+
+    ASSERT_TRUE(game.hand.WaitForBalloon() && game.hand.PumpTo(std::stoi(asked)));
+    EXPECT_EQ(game.Words("StageBadge/Badge/Number"), asked);
+    throwAtTarget();
+    EXPECT_TRUE(game.Until([&] { return nearest.IsComplete(); }, 3s));
+}
+
 TEST(DefenceLevel, ATimeOutIsANeutralDefeat)
 {
     DefenceGame game("Tutorial_Fill", [](LevelFile& file) { file.seconds = 1; });
@@ -214,22 +268,61 @@ TEST(DefenceLevel, TheTimeAwardFallsBetweenTheParTimesEvenIfTheyAreEqual)
     }
 }
 
-TEST(DefenceLevel, TheEndScreenShowsWhatWasEarnedAndNoMore)
+/// The lines that the end screen counts up, as their caption's key and points, in order.
+std::vector<std::pair<std::string, std::string>> CountedLines(DefenceGame& game)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    EXPECT_TRUE(game.Until(
+        [&] {
+            for (SceneObject* label : game.Object("ScoreLabelRoot").Children()) {
+                const auto* points = label->Find<TextRenderer>("Points");
+                if (!points)
+                    return true; // the closing label, which says where the result goes
+                if (lines.empty() || lines.back().first != label->name)
+                    lines.emplace_back(label->name, points->text);
+            }
+            return false;
+        },
+        30s));
+    return lines;
+}
+
+TEST(DefenceLevel, TheEndScreenCountsEveryPointThatWasEarned)
 {
     DefenceGame game("Defend_The_Gates", [](LevelFile& file) {
         Skirmish(file);
         file.goal = {LevelFile::GoalKind::Unharmed, 0, 7};
         file.stars = {10, 20, 1000};
+        file.pieces = {{.kind = drenchford::ScoreBucket(), .x = 4, .lane = 4}};
     });
+    ASSERT_TRUE(game.player.WatchIntro());
+    ASSERT_TRUE(game.hand.WaitForBalloon() && game.hand.PumpTo(3));
+    game.hand.LobAt(Vec2(game.Object("ScoreBucket").Position()) + Vec2(0, 3));
+    ASSERT_TRUE(
+        game.Until([&] { return game.Level().GetScoreByType(LevelController::ScoreType::MISC) > 0; }));
     ASSERT_TRUE(game.player.PlayLevel());
-    game.Run(8s);
+
+    const auto lines = CountedLines(game);
+    std::vector<std::string> captions;
+    int counted = 0;
+    for (const auto& [caption, points] : lines) {
+        captions.push_back(caption);
+        counted += std::stoi(points);
+    }
+    ASSERT_THAT(captions, ElementsAre("DF_Score_Creeps", "DF_Score_Gates", "DF_Score_Balloons",
+                                      "DF_Score_Bucket", "DF_Goal_Title", "DF_Score_Time"));
+    EXPECT_EQ(lines.at(4).second, "7");
+    const int saved = game.Saved().getLevelData("Test").score;
+    EXPECT_EQ(counted, saved);
+    EXPECT_EQ(game.Words("ScoreBox/ScoreText"), std::to_string(saved));
+    EXPECT_EQ(saved, game.Level().Score());
 
     EXPECT_EQ(game.Words("LevelEndChalkboard/CompleteText"), "Complete");
-    EXPECT_EQ(game.Words("ScoreBox/ScoreText"), std::to_string(game.Level().Score() - 7));
+    EXPECT_TRUE(game.Shows("Timer/BestCaption"));
     EXPECT_EQ(game.SpriteOf("LevelEndChalkboard/Hat"), "LC_hat_success");
     EXPECT_TRUE(game.Shows("BeakerAndStars/Star2"));
     EXPECT_FALSE(game.Shows("BeakerAndStars/Star3"));
-    const float share = static_cast<float>(game.Level().Score() - 20) / 980;
+    const float share = static_cast<float>(saved - 20) / 980;
     EXPECT_NEAR(game.Object("BeakerFillCap").LocalPosition().y, -0.3155F + share * 2.3731F, 0.001);
 }
 

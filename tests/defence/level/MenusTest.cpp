@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/platform/Links.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace zelmo {
 
@@ -172,6 +173,40 @@ TEST(DefenceMenus, ASwipeTurnsToTheNextMapWhoseFadeLeadsToTheFirstLevel)
     game.player.Tap("FadeOut");
     EXPECT_TRUE(game.UntilScene("SandyBeaches"));
     EXPECT_TRUE(game.UntilScene(drenchford::FirstLevelName));
+}
+
+TEST(DefenceMenus, TheBackKeyDoesWhatTheBackArrowDoes)
+{
+    const std::pair<const char*, const char*> cases[] = {{LevelSelect, "000_00_Intro"},
+                                                         {"000_04_ZelmoScreen", MainMenu},
+                                                         {"000_05_Credits", MainMenu},
+                                                         {MainMenu, MainMenu}};
+    for (const auto& [scene, after] : cases) {
+        DefenceGame game(scene);
+        game.Run(1s);
+        game.Back();
+        game.Run(2s);
+        EXPECT_EQ(SceneLoader::CurrentName(), after) << scene;
+    }
+}
+
+TEST(DefenceMenus, TheBackKeyClosesTheLevelWindowBeforeItLeavesTheLevelSelect)
+{
+    DefenceGame game(MainMenu);
+    LevelData played = game.Saved().getLevelData(drenchford::FirstLevelName);
+    played.complete = true;
+    game.Saved().updateLevelData(played);
+    SceneLoader::Load(LevelSelect);
+    game.Run(2s);
+    game.Open(drenchford::FirstLevelName);
+    ASSERT_TRUE(game.Shows("Overlay"));
+
+    game.Back();
+    game.Run(1s);
+    EXPECT_FALSE(game.Shows("Overlay"));
+    EXPECT_EQ(SceneLoader::CurrentName(), LevelSelect);
+    game.Back();
+    EXPECT_TRUE(game.UntilScene("000_00_Intro", 2s));
 }
 
 TEST(DefenceMenus, TheCoveredMenuPansToItsLevels)

@@ -3,7 +3,7 @@
 from shapes import circle, ellipse, group, lighten, path, place, rect, shade, stroke
 from sheet import Sheet
 
-from .style import BRASS, FOAM, GREEN, INK, RED, STEEL, WATER, WHITE, WOOD
+from .style import BRASS, CORAL, FOAM, GREEN, INK, RED, STEEL, WATER, WHITE, WOOD
 from .style import add_centred, drop, inked, phases, rod, star, wave
 
 UNITS = 20
@@ -137,6 +137,12 @@ def _cloud():
     return edge + body + stroke("M34 85H150", "#cfe2f5", 8) + face
 
 
+def _stage_badge():
+    """A small target, which carries the loaded balloon's size as the targets carry theirs."""
+    return group(circle(32, 33, 29, shade(CORAL)), circle(32, 31, 29, CORAL, **inked()),
+                 circle(32, 31, 22, WHITE))
+
+
 def _add_pump(sheet):
     def clip(name, poses, fps, loop=False):
         sheet.add_animation(name, 110, 88, [_bellows(*pose) for pose in poses], fps, loop, pivot=(0.5, 0))
@@ -169,6 +175,7 @@ def save_sheets():
     sheet.add("catapult", 160, 138, _catapult(), pivot=(0.5, 0))
     sheet.add("sling", 100, 244, _sling(), pivot=(0.5, 0.94))
     sheet.add("cloud", 174, 98, _cloud())
+    sheet.add("stage_badge", 64, 64, _stage_badge())
 
     sheet.new_row()
     spreads = (0, 0.4, 0.8, 1)

@@ -11,6 +11,7 @@ WOOD = "#b9793f"
 BRASS = "#f2b63c"
 STEEL = "#8e9bb5"
 RED = "#e8453c"
+CORAL = "#f0615a"
 GREEN = "#3fc463"
 WHITE = "#ffffff"
 

@@ -1,7 +1,9 @@
 #include "defence/launcher/scenes/LauncherScene.h"
 
+#include "core/widgets/Theme.h"
 #include "defence/Dimensions.h"
 #include "defence/launcher/balloon/BalloonCollisionData.h"
+#include "defence/launcher/contraption/BalloonStageBadge.h"
 #include "defence/launcher/contraption/Contraption.h"
 #include "defence/launcher/contraption/Controller_Contraption.h"
 #include "defence/launcher/contraption/FlickIndicators.h"
@@ -113,6 +115,19 @@ void AddFlickControl(Contraption& contraption, const Options& options)
     control.flickAttributes.retractVelocityThreshold = 8;
 }
 
+/// The loaded balloon's size, in the look of the targets' numbers.
+void AddStageBadge(SceneObject& object)
+{
+    constexpr float TextSize = 1.5F;
+    SceneObject& holder = object.AddChild("StageBadge");
+    SceneObject& badge = holder.AddChild("Badge").At(0, 0, -0.1F);
+    AddPicture(badge, "stage_badge", sorting::Labels);
+    auto& number = badge.AddChild("Number").At(0, 0.06F).Add<TextRenderer>("", TextSize, brand::Ink);
+    number.sortingLayer = sorting::Labels;
+    number.order = 1;
+    holder.Add<BalloonStageBadge>();
+}
+
 void AddPumpHint(SceneObject& pump, PumpHint hint)
 {
     SceneObject& finger = AddAt(pump, "FingerHint", PumpPlace + Vec2(0, PumpButtonHeight));
@@ -189,6 +204,8 @@ Contraption& AddLauncher(SceneObject& parent, const Options& options)
         AddPicture(AddAt(object, "Barrel", PumpPlace), "barrel", sorting::Units);
     else
         contraption.pump = AddPump(parent, options.pump, PumpPlace);
+    if (contraption.pump)
+        AddStageBadge(object);
     const bool strokedByHand = options.pump == PumpKind::Staged || options.pump == PumpKind::StopRelease;
     if (strokedByHand && options.hint != PumpHint::None)
         AddPumpHint(contraption.pump->Object(), options.hint);

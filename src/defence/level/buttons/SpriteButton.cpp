@@ -29,6 +29,12 @@ void SpriteButton::SetSprites(std::string_view up, std::string_view down)
     ShowMenuSprite(Object(), heldBy ? down : up);
 }
 
+void SpriteButton::Press()
+{
+    if (IsOn())
+        OnPressed(*this);
+}
+
 bool SpriteButton::HandleFingerDown(int finger, Vec2 position)
 {
     if (!IsOn())

@@ -18,6 +18,8 @@ public:
 
     /// Shows `up` from now on, and `down` while a finger is on it.
     void SetSprites(std::string_view up, std::string_view down);
+    /// As a tap on it, while it takes touches.
+    void Press();
 
 private:
     void OnCreate() override;

@@ -72,8 +72,10 @@ void Controller_LevelComplete::FillEndBoard()
 
     setChildText(*board, "Timer/TimeText", MinutesAndSeconds(level->TimeInGameplay()));
     GameDataManager* saves = GetGameDataManager();
-    setChildText(*board, "Timer/BestTimeText",
-                 saves ? BestTimeText(saves->Data().getLevelData(level->CurrentLevelName()).bestTime) : "");
+    const std::string best =
+        saves ? BestTimeText(saves->Data().getLevelData(level->CurrentLevelName()).bestTime) : "";
+    setChildText(*board, "Timer/BestTimeText", best);
+    setChildActive(*board, "Timer/BestCaption", !best.empty());
 }
 
 void Controller_LevelComplete::initLevelStatsChalkboard()
@@ -162,6 +164,8 @@ Routine Controller_LevelComplete::CountScore()
     co_await CountBucket(level->ScoreLabelContraption, CONTRAPTION_STATE);
     co_await CountBucket(level->ScoreLabelBalloon, BALLOON);
     co_await CountBucket(level->ScoreLabelBonus, BONUS);
+    co_await CountBucket(level->ScoreLabelMisc, MISC);
+    co_await CountBucket(level->ScoreLabelSubobjective, SUB_OBJECTIVE);
     co_await CountBucket(level->ScoreLabelTime, TIME_VS_PAR);
     SetLoop(UI_ScoreTickUp, false);
     ShowClosingLabel();

@@ -4,6 +4,7 @@
 #include "core/widgets/ProgressBar_ThreeSlice.h"
 #include "defence/Dimensions.h"
 #include "defence/creeps/objects/Attributes.h"
+#include "defence/level/buttons/BackKeyButton.h"
 #include "defence/level/buttons/LevelButtons.h"
 #include "defence/level/cameras/FreeCameras.h"
 #include "defence/level/hud/Displays.h"
@@ -71,6 +72,7 @@ void AddPauseScreen(SceneObject& hud)
     SceneObject& pause = AddButton(hud.AddChild("TopRightAnchor").At(29.3F, 15.4F, -2 * InFront),
                                    "PauseButton", "pause_btn_up", {0, 0});
     pause.Add<ButtonController_Pause>();
+    pause.Add<BackKeyButton>();
     AddRollout(pause, "Restart", "restart", {-ButtonSpacing, 0}).Add<ButtonController_Restart>();
     AddRollout(pause, "LevelSelect", "levels", {-2 * ButtonSpacing, 0})
         .Add<ButtonController_ReturnToLevelSelect>();
@@ -137,7 +139,9 @@ void AddEndBoard(SceneObject& chalkboards)
 
     SceneObject& timer = AddPicture(board, "Timer", "LC_timer_success", {2, 2.4F}).Object();
     AddText(timer, "TimeText", {4.4F, 0}, "", 2);
-    AddCaption(timer, "DF_Best", {0, -2.6F}, 1.4F, {4.4F, 2}).color = Gold;
+    TextRenderer& bestCaption = AddCaption(timer, "DF_Best", {0, -2.6F}, 1.4F, {4.4F, 2});
+    bestCaption.color = Gold;
+    bestCaption.Object().name = "BestCaption";
     AddText(timer, "BestTimeText", {4.4F, -2.6F}, "", 1.4F).color = Gold;
     AddPicture(board, "Hat", "LC_hat_fail", {13.6F, 1.6F});
 
@@ -213,6 +217,9 @@ SceneObject& AddLevelGui(Scene& scene, LevelController& level, const LevelFile& 
         level.ScoreLabelBldg = BucketLabel("DF_Score_Buildings");
     if (hasA("Flower"))
         level.ScoreLabelBonus = BucketLabel("DF_Score_Flowers");
+    if (hasA("ScoreBucket"))
+        level.ScoreLabelMisc = BucketLabel("DF_Score_Bucket");
+    level.ScoreLabelSubobjective = BucketLabel("DF_Goal_Title");
     level.ScoreLabelContraption = BucketLabel("DF_Score_Gates");
     level.ScoreLabelBalloon = BucketLabel("DF_Score_Balloons");
     level.ScoreLabelTime = BucketLabel("DF_Score_Time");

@@ -5,6 +5,7 @@
 #include "core/text/Localizer.h"
 #include "core/widgets/CameraFader.h"
 #include "defence/Dimensions.h"
+#include "defence/level/buttons/BackKeyButton.h"
 #include "defence/level/buttons/MenuButtons.h"
 #include "defence/level/menus/LevelMaps.h"
 #include "defence/level/menus/LevelSelect.h"
@@ -59,6 +60,14 @@ void AddCastleAndFoes(SceneObject& parent)
 void LinkTo(SceneObject& button, std::string sceneName)
 {
     button.Add<ButtonController_Play_Sprite>().loadSceneOnPress = std::move(sceneName);
+}
+
+/// The arrow that the device's back key presses as well.
+SceneObject& AddBackButton(SceneObject& parent, Vec2 place)
+{
+    SceneObject& button = AddButton(parent, "BackButton", "back", place);
+    button.Add<BackKeyButton>();
+    return button;
 }
 
 void AddOptions(SceneObject& menu)
@@ -121,7 +130,7 @@ void AddLevelWindow(SceneObject& screen)
     }
     SceneObject& hat = AddPicture(window, "SubObjectiveIcon", "LC_hat_fail", {-13, -5.2F}).Object();
     AddText(hat, "SubObjectiveText", {16.5F, 0}, "", BodySize, {26, 4});
-    AddButton(window, "CancelButton", "cancel", {-11, -11.6F});
+    AddButton(window, "CancelButton", "cancel", {-11, -11.6F}).Add<BackKeyButton>();
     AddWideButton(window, "PlayButton", "DF_Play", {5, -11.6F}, "wide_button_go");
 }
 
@@ -163,7 +172,7 @@ void BuildMainMenu(Scene& scene)
 void BuildLevelSelect(Scene& scene)
 {
     SceneObject& corner = AddMenuStage(scene, "Corner");
-    LinkTo(AddButton(corner, "BackButton", "back", TopLeft), IntroSceneName);
+    LinkTo(AddBackButton(corner, TopLeft), IntroSceneName);
     Outlined(AddCaption(corner, "DF_Choose_a_level", {0, 14.6F}, 2.8F, {44, 4}));
 
     SceneObject& screen = scene.Add(Controller_LevelSelect::ObjectName);
@@ -201,7 +210,7 @@ void BuildZelmoScreen(Scene& scene)
     AddWideButton(screen, "StartButton", "DF_Play", {13.5F, -12}, "wide_button_go")
         .Add<ButtonController_StartGame>()
         .loggedOutLevelToLoad = "000_02_LevelSelect";
-    LinkTo(AddButton(screen, "BackButton", "back", TopLeft), MainMenuName);
+    LinkTo(AddBackButton(screen, TopLeft), MainMenuName);
 }
 
 void BuildCredits(Scene& scene)
@@ -213,7 +222,7 @@ void BuildCredits(Scene& scene)
     auto& credits = text.Object().Add<ScrollingCredits>();
     credits.credits = Localizer::LocalizeText("DF_Credits_Text");
     credits.scrollLength = 62;
-    LinkTo(AddButton(screen, "BackButton", "back", TopLeft), MainMenuName);
+    LinkTo(AddBackButton(screen, TopLeft), MainMenuName);
 }
 
 void BuildQuickMenu(Scene& scene)
@@ -226,7 +235,7 @@ void BuildQuickMenu(Scene& scene)
     AddProfessor(menu, {-23, -14}, "talk");
     SceneObject& play = AddWideButton(menu, "PlayButton", "DF_Play", {-8, 0}, "wide_button_go");
     play.Get<SpriteButton>()->OnPressed.Add(play.Add<Controller_Play>(), &Controller_Play::GotoLevelSelect);
-    SceneObject& back = AddButton(menu, "BackButton", "back", {LevelsX + 6, 13.5F});
+    SceneObject& back = AddBackButton(menu, {LevelsX + 6, 13.5F});
     back.Get<SpriteButton>()->OnPressed.Add(back.Add<Controller_BackButton>(),
                                             &Controller_BackButton::GotoLevelSelect);
 
