@@ -187,6 +187,23 @@ TEST_F(SingleGame, ASessionThatArrivesAfterTheSignOutStartsNoGame)
     EXPECT_EQ(SceneLoader::CurrentName(), "Common_FrontEnd");
 }
 
+TEST_F(SingleGame, AShareLinkThatIsNoWebAddressIsNotOpened)
+{
+    const nlohmann::json user = {{"success", "true"},
+                                 {"userId", ada.id},
+                                 {"firstName", "Ada"},
+                                 {"jwtToken", ada.token},
+                                 {"shareLink", "file:///etc/shadow"}};
+    server.Inject("/users/" + ada.id, Fault::Answer(200, user.dump()));
+    OpenLoginLink();
+    phone.Back();
+    phone.Click("Button_MyZelmos");
+
+    EXPECT_THAT(Links::Opened(), testing::IsEmpty());
+    EXPECT_EQ(phone.log.Count("An address that is neither https nor http to this machine was not opened."),
+              1);
+}
+
 TEST_F(SingleGame, ARefusedJobCodeComesBackToItsForm)
 {
     OpenLoginLink();
