@@ -107,6 +107,25 @@ TEST_F(SingleGame, ALinkWhileItIsOpenSignsInAndARefusedOneDoesNot)
     EXPECT_EQ(phone.HubState(), "loggedIn");
 }
 
+TEST_F(SingleGame, ASignInLinkThatCannotSignInSaysSo)
+{
+    const std::string forged = ada.token.substr(0, ada.token.rfind('.')) + ".c2lnbmF0dXJl";
+    // The first arrives before the front end is open, the others while it is.
+    const std::string links[] = {"file:///home/ada/page.html?jwtToken=" + ada.token,
+                                 "http://127.0.0.1:1/signin?jwtToken=" + ada.token,
+                                 "zelmo://login?jwtToken=a.b", "zelmo://login?jwtToken=" + forged};
+    for (const std::string& link : links) {
+        Links::Receive(link);
+        phone.Settle();
+        EXPECT_EQ(phone.TakeError(),
+                  "Oops!: This sign-in link did not work. Please sign in again to get a new one.")
+            << link;
+        EXPECT_EQ(phone.HubState(), "splash") << link;
+        EXPECT_FALSE(phone.Service<UserAuthenticator>().isLoggedIn()) << link;
+    }
+    EXPECT_EQ(server.Requests("/users/").size(), 1U);
+}
+
 TEST_F(SingleGame, OfTwoLoginLinksInOneRoundTripTheLaterHolds)
 {
     SceneLoader::Load("Common_FrontEnd");
