@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <system_error>
 
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 /// What `Replace` adds to the name of a file while it writes it. The system fills in the X's.
 constexpr std::string_view UnfinishedMark = ".unfinished-";
 constexpr std::string_view UniquePart = "XXXXXX";
+static_assert(Files::LongestName + UnfinishedMark.size() + UniquePart.size() == NAME_MAX);
 
 /// The message for the system call that has just failed.
 std::string Failure(std::string_view action, const fs::path& path)

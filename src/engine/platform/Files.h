@@ -28,6 +28,10 @@ struct FileContent {
 /// no running engine and may be called from any thread.
 class Files final : public Module<Files> {
 public:
+    /// The longest name of a file that `Replace` can write, in bytes. The file systems take 255, and while it
+    /// writes, `Replace` adds a mark to the name.
+    static constexpr std::size_t LongestName = 255 - 18;
+
     explicit Files(const std::filesystem::path& folder);
 
     /// The folder of that name under `$XDG_DATA_HOME`.
