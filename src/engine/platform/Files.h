@@ -56,7 +56,8 @@ public:
     /// writing there.
     static void RemoveUnfinished(const std::filesystem::path& folder);
 
-    /// Makes the folder and those above it, for their owner only, and checks that it can be written to.
+    /// Makes the folder and those above it, for their owner only, and checks that it can be written to and
+    /// that its disk is not full.
     static FileResult MakeFolder(const std::filesystem::path& folder);
 
 private:
