@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/net/Http.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 
@@ -66,6 +67,10 @@ std::optional<EngineOptions> OptionsFor(Product product, const CommandLine& line
                           .language = line.language};
     if (const FileResult folder = Files::MakeFolder(options.dataFolder); !folder) {
         Log::Error("No data folder: {}", folder.error);
+        ShowAlert(options.title,
+                  fmt::format("{}.\n\nThe game keeps its progress there. Make room on the disk, "
+                              "or start it with --data-dir and a folder that it can write to.",
+                              folder.error));
         return std::nullopt;
     }
     if (line.scene.empty())

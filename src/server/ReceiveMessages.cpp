@@ -18,6 +18,15 @@ bool IsFrontEndOpen()
     return SceneLoader::CurrentName() == FrontEndScene;
 }
 
+/// The front end acts on the transition token when it opens.
+void OpenFrontEnd(GameInfo& gameInfo, std::string transition)
+{
+    gameInfo.TransitionToScene = std::move(transition);
+    // A level that is still loading would take the front end's place.
+    SceneLoader::DropBackgroundLoads();
+    SceneLoader::Load(FrontEndScene);
+}
+
 } // namespace
 
 void ReceiveMessages::OnCreate()
@@ -40,27 +49,38 @@ void ReceiveMessages::OnFocusChanged(bool hasFocus)
 
 void ReceiveMessages::TakeLoginLink()
 {
-    if (Links::Incoming() && !TokenOfLoginLink(*Links::Incoming()).empty())
+    if (!Links::Incoming())
+        return;
+    if (!TokenOfLoginLink(*Links::Incoming()).empty())
         openURLComplete(*Links::TakeIncoming());
+    else if (IsBrokenLoginLink(*Links::Incoming()))
+        RefuseBrokenLink();
+}
+
+void ReceiveMessages::RefuseBrokenLink()
+{
+    Links::TakeIncoming();
+    // Not the link itself, which may carry somebody's token.
+    Log::Warning("A sign-in link that cannot sign in was refused.");
+    if (IsFrontEndOpen())
+        OnBrokenLinkWhileFrontEndOpen();
+    else if (auto* gameInfo = FindService<GameInfo>())
+        OpenFrontEnd(*gameInfo, "_brokenLink");
 }
 
 std::string ReceiveMessages::openURLComplete(std::string_view url)
 {
     const std::string token = TokenOfLoginLink(url);
-    auto* authenticator = Scene::Find<UserAuthenticator>(ServiceObjectName);
+    auto* authenticator = FindService<UserAuthenticator>();
     if (token.empty() || !authenticator || (token == authenticator->JwtToken && IsFrontEndOpen()))
         return {};
 
     Log::Info("new token found (or token sent from login screen)");
     authenticator->JwtToken = token;
-    if (IsFrontEndOpen()) {
+    if (IsFrontEndOpen())
         OnTokenWhileFrontEndOpen();
-    } else {
-        authenticator->Get<GameInfo>()->TransitionToScene = "_useToken";
-        // A level that is still loading would take the front end's place.
-        SceneLoader::DropBackgroundLoads();
-        SceneLoader::Load(FrontEndScene);
-    }
+    else
+        OpenFrontEnd(*authenticator->Get<GameInfo>(), "_useToken");
     return token;
 }
 

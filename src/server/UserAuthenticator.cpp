@@ -15,6 +15,9 @@ namespace zelmo {
 namespace {
 
 constexpr auto GuestId = "0";
+/// The server's answers to a token that it does not take, or that names another user than the address.
+constexpr int Unauthorized = 401;
+constexpr int Forbidden = 403;
 
 void ForgetCampaignAndProgress(GameInfo& info)
 {
@@ -150,6 +153,7 @@ Routine UserAuthenticator::getUser()
     ErrorString.clear();
     OnGetUserStart();
     const std::string userId = UserIdOfToken(JwtToken);
+    tokenRefused = userId.empty();
     if (userId.empty()) {
         gettingUser = false;
         co_return;
@@ -163,6 +167,8 @@ Routine UserAuthenticator::getUser()
     if (JwtToken != token)
         co_return;
 
+    const int status = request.helper.GetStatusCode();
+    tokenRefused = status == Unauthorized || status == Forbidden;
     const auto& reply = ReplyTo(request);
     if (TextOf(reply, api::UID_TITLE).empty() || TextOf(reply, api::SUCCESS_TITLE) == "false")
         co_return;

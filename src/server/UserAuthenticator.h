@@ -68,6 +68,8 @@ public:
     /// Whether the server answered the last password reset at all, be it with a refusal.
     bool wasResetAnswered() const { return resetAnswered; }
     bool isAddingJobCode() const { return addingJobCode; }
+    /// Whether the token of the last `getUser` did not read as one, or the server turned it down.
+    bool wasTokenRefused() const { return tokenRefused; }
     bool isGamesStatusRetrieved() const { return gotMyGamesStatus; }
     bool isZelmoDataRetrieved() const { return gotMyZelmos && gotMySuperZelmos; }
     /// Whether any request with a start event is running.
@@ -162,6 +164,7 @@ private:
     bool loggingIn = false;
     bool loggingOut = false;
     bool gettingUser = false;
+    bool tokenRefused = false;
     bool patchingUser = false;
     bool gettingUserGraphQL = false;
     bool applyingToJobGraphQL = false;

@@ -26,8 +26,9 @@ std::string TransportErrorText(const HttpResponse& response)
     case HttpOutcome::NoSuchHost:
     case HttpOutcome::ConnectionRefused:
     case HttpOutcome::ConnectTimedOut:
-    case HttpOutcome::TimedOut:
         return ERROR_NO_CONNECTION;
+    case HttpOutcome::TimedOut:
+        return ERROR_TIMED_OUT;
     case HttpOutcome::Aborted:
         return "Request cancelled";
     default:

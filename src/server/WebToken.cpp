@@ -1,6 +1,7 @@
 #include "server/WebToken.h"
 
 #include "engine/net/Crypto.h"
+#include "engine/net/Url.h"
 #include "server/ApiNames.h"
 #include "server/JsonReading.h"
 
@@ -10,6 +11,26 @@
 #include <vector>
 
 namespace zelmo {
+namespace {
+
+/// What follows the last "?" or "=", where a link carries its token; empty text without either.
+std::string_view LastPiece(std::string_view url)
+{
+    const std::size_t separator = url.find_last_of("?=");
+    return separator == std::string_view::npos ? std::string_view() : url.substr(separator + 1);
+}
+
+/// A link to "login", or one that names a token.
+bool AsksToSignIn(std::string_view url)
+{
+    std::string_view address = url.substr(url.find(':') + 1);
+    if (address.starts_with("//"))
+        address.remove_prefix(2);
+    const bool toLogin = address.substr(0, address.find_first_of("/?#")) == "login";
+    return toLogin || Url::QueryValue(url, api::JWT_TOKEN_TITLE).has_value();
+}
+
+} // namespace
 
 std::string UserIdOfToken(std::string_view token)
 {
@@ -29,13 +50,23 @@ std::string UserIdOfToken(std::string_view token)
     return TextOf(ParseJsonObject(parts[Payload]), api::UID_TITLE);
 }
 
+bool IsAppLink(std::string_view url)
+{
+    constexpr std::string_view Schemes[] = {"zelmo", "plexaro", "tepanyo", "drenchford"};
+    return std::ranges::count(Schemes, Url::Scheme(url)) > 0;
+}
+
 std::string TokenOfLoginLink(std::string_view url)
 {
-    const std::size_t separator = url.find_last_of("?=");
-    if (separator == std::string_view::npos)
-        return {};
-    const std::string_view token = url.substr(separator + 1);
-    return UserIdOfToken(token).empty() ? std::string() : std::string(token);
+    const std::string_view token = LastPiece(url);
+    return IsAppLink(url) && !UserIdOfToken(token).empty() ? std::string(token) : std::string();
+}
+
+bool IsBrokenLoginLink(std::string_view url)
+{
+    if (!IsAppLink(url))
+        return !UserIdOfToken(LastPiece(url)).empty();
+    return TokenOfLoginLink(url).empty() && AsksToSignIn(url);
 }
 
 } // namespace zelmo

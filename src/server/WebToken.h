@@ -9,7 +9,16 @@ namespace zelmo {
 /// verifies its signature.
 std::string UserIdOfToken(std::string_view token);
 
-/// What follows the last "?" or "=" of a login link, if that reads as a web token; otherwise empty text.
+/// Whether the link is in one of the app's own schemes, one for each product. Only those links sign in: any
+/// other can be made by anybody who can put a file or a page in front of the player.
+bool IsAppLink(std::string_view url);
+
+/// What follows the last "?" or "=" of one of the app's own links, if that reads as a web token; otherwise
+/// empty text.
 std::string TokenOfLoginLink(std::string_view url);
+
+/// Whether the link was meant to sign in and cannot: a token in a link of another scheme, or one of the app's
+/// sign-in links without a token that reads as one.
+bool IsBrokenLoginLink(std::string_view url);
 
 } // namespace zelmo

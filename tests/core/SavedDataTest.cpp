@@ -130,6 +130,26 @@ TEST_F(SavedData, EachUserHasAFileInsideTheDataFolder)
     EXPECT_EQ(File("%2E%2E%2Fxsavegame.xml"), freshFile);
 }
 
+TEST_F(SavedData, AnIdTooLongForAFileNameIsNamedByItsHash)
+{
+    const std::string longId(5000, '7');
+    Manager().SwitchToUser(longId);
+    Manager().Data().completedGamePX = true;
+    Manager().saveGame();
+    phone.Restart();
+    Manager().SwitchToUser(std::string(5000, '8'));
+    EXPECT_FALSE(Manager().Data().completedGamePX);
+    Manager().SwitchToUser(longId);
+    EXPECT_TRUE(Manager().Data().completedGamePX);
+    EXPECT_THAT(File("~c636cf9e9280d16194b476899bdd3580275d8763c28806c970e5345013d78ea7savegame.xml"),
+                HasSubstr("<completedGamePX>true<"));
+
+    // The longest id that still fits keeps its name as it is.
+    const std::string longestPlainId(225, '7');
+    Manager().SwitchToUser(longestPlainId);
+    EXPECT_EQ(File(fmt::format("{}savegame.xml", longestPlainId).c_str()), freshFile);
+}
+
 TEST_F(SavedData, AFailedWriteIsAnErrorAndTheRecordStaysUsable)
 {
     std::filesystem::create_directories(phone.DataFolder() / "blockedsavegame.xml" / "inside");

@@ -7,8 +7,12 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(Crypto, HmacMatchesThePublishedVectors)
+TEST(Crypto, HashAndHmacMatchThePublishedVectors)
 {
+    EXPECT_EQ(Crypto::ToHex(Crypto::Sha256("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crypto::ToHex(Crypto::Sha256({})),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(Crypto::ToHex(Crypto::HmacSha256({}, {})),

@@ -87,16 +87,49 @@ TEST(Device, NamesTheLanguageOfALocale)
         EXPECT_EQ(Device::LanguageOfLocale(locale), language) << locale;
 }
 
-TEST(Links, AnIncomingLinkWaitsUntilItIsTakenAndOnlyLinksAreOpened)
+TEST(Links, AnIncomingLinkWaitsUntilItIsTaken)
 {
     Phone phone(EngineOptions{.link = "app://first"});
     phone.Step();
     EXPECT_EQ(Links::TakeIncoming(), "app://first");
     EXPECT_EQ(Links::TakeIncoming(), std::nullopt);
+}
 
-    for (const char* text : {"--help", "/bin/sh", "", "mailto:help@example.com"})
-        Links::Open(text);
-    EXPECT_THAT(Links::Opened(), testing::ElementsAre("mailto:help@example.com"));
+/// Addresses from a server, a link or a setting reach the system's opener only through `Open`.
+TEST(Links, OnlyWebAddressesAreHandedToTheSystem)
+{
+    Phone phone;
+    const char* refused[] = {"file:///etc/shadow",
+                             "FILE:///etc/passwd",
+                             "http://example.com/page",
+                             "javascript:alert(1)",
+                             "ssh://example.com",
+                             "mailto:help@example.com",
+                             "https://",
+                             "/bin/sh",
+                             "--help",
+                             ""};
+    for (const char* address : refused)
+        EXPECT_FALSE(Links::Open(address)) << address;
+    EXPECT_EQ(phone.log.Count("An address that is neither https nor http to this machine was not opened."),
+              std::ssize(refused));
+
+    for (const char* address : {"https://example.com/sharezelmos/key", "http://127.0.0.1:28517/signin"})
+        EXPECT_TRUE(Links::Open(address)) << address;
+    EXPECT_THAT(Links::Opened(),
+                testing::ElementsAre("https://example.com/sharezelmos/key", "http://127.0.0.1:28517/signin"));
+}
+
+TEST(Links, MailAndStoreLinksAreMadeOfEncodedParts)
+{
+    Phone phone;
+    EXPECT_TRUE(Links::OpenMail("help@example.com", "Hi & bye", "cc=all"));
+    EXPECT_FALSE(Links::OpenMail("help@example.com?cc=all@example.com", "", ""));
+    EXPECT_FALSE(Links::OpenMail("help", "", ""));
+    EXPECT_TRUE(Links::OpenStorePage("com.example.app&x=y"));
+    EXPECT_THAT(Links::Opened(),
+                testing::ElementsAre("mailto:help@example.com?subject=Hi%20%26%20bye&body=cc%3Dall",
+                                     "market://details?id=com.example.app%26x%3Dy"));
 }
 
 TEST(Letterbox, MapsTheWindowOntoThePictureBetweenTheBars)

@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <future>
+#include <thread>
 
 namespace zelmo {
 namespace {
@@ -56,6 +60,44 @@ TEST(DataFolderLock, KeepsASecondStartOutAndTakesItsLink)
     first.reset();
     EXPECT_FALSE(DataFolderLock::HandOver(folder, longLink));
     EXPECT_TRUE(DataFolderLock::Take(folder));
+}
+
+TEST(DataFolderLock, DropsALinkThatIsTooLongAndKeepsUpWithAWriterThatNeverStops)
+{
+    Phone phone;
+    const auto lock = DataFolderLock::Take(phone.DataFolder());
+    const fs::path pipe = phone.DataFolder() / DataFolderLock::PipeName;
+    std::vector<std::string> links;
+    const auto takeAll = [&] {
+        for (std::string& link : lock->TakeHandedOver())
+            links.push_back(std::move(link));
+    };
+
+    const std::string longest(DataFolderLock::LongestLink, 'a');
+    std::thread writer([&] { std::ofstream(pipe) << longest << "\n" << longest << "b\nzelmo://next\n"; });
+    for (int call = 0; links.size() < 2 && call < 1'000'000; ++call)
+        takeAll();
+    writer.join();
+    EXPECT_TRUE(links == std::vector<std::string>({longest, "zelmo://next"}));
+    EXPECT_EQ(phone.log.Count("A link of more than 65536 bytes was handed over and dropped"), 1);
+
+    // Each call takes a bounded share of what an endless writer sends, so that the frames go on.
+    const std::string command = fmt::format("echo $$; exec cat /dev/zero > '{}'", pipe.string());
+    std::unique_ptr<FILE, decltype(&pclose)> endless(popen(command.c_str(), "r"), pclose);
+    int process = 0;
+    ASSERT_EQ(std::fscanf(endless.get(), "%d", &process), 1);
+    links.clear();
+    for (int call = 0; call < 100; ++call)
+        takeAll();
+    kill(process, SIGKILL);
+    endless.reset();
+    // What it sent before it was killed is skipped, and its unfinished line ends with it.
+    for (int call = 0; call < 3; ++call)
+        takeAll();
+    EXPECT_TRUE(links.empty());
+
+    ASSERT_TRUE(DataFolderLock::HandOver(phone.DataFolder(), "zelmo://after"));
+    EXPECT_THAT(lock->TakeHandedOver(), testing::ElementsAre("zelmo://after"));
 }
 
 TEST(DataFolderLock, ClearsAwayOnlyWhatAKilledRunLeftHalfWritten)

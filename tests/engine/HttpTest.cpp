@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <thread>
 
 namespace zelmo {
@@ -28,6 +29,9 @@ public:
 
     ~Peer()
     {
+        for (const int waiting : queued)
+            if (waiting >= 0)
+                close(waiting);
         shutdown(listener, SHUT_RDWR);
         if (thread.joinable())
             thread.join();
@@ -35,6 +39,19 @@ public:
     }
 
     void Listen() { listen(listener, 1); }
+
+    /// Takes no more connections, as a server that is swamped: the system drops what comes after these.
+    void ListenAndFillTheQueue()
+    {
+        listen(listener, 0);
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        for (int& waiting : queued) {
+            waiting = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(waiting, reinterpret_cast<sockaddr*>(&address), size);
+        }
+    }
 
     /// Reads up to `requestEnd` and sends the reply, then `endless` for as long as it is taken.
     void Answer(std::string requestEnd, std::string reply, std::string endless = "")
@@ -63,6 +80,7 @@ public:
 
 private:
     int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 4> queued{-1, -1, -1, -1};
     std::string request;
     std::thread thread;
 };
@@ -116,7 +134,11 @@ TEST_F(HttpTest, TellsItsFailuresApart)
     peer.Listen();
     Http::SetTimeoutScale(0.03F);
     EXPECT_EQ(Fetch({.url = peer.Address()}).outcome, HttpOutcome::TimedOut);
-    EXPECT_EQ(Fetch({.url = "https://" + peer.host}).outcome, HttpOutcome::ConnectTimedOut);
+    EXPECT_EQ(Fetch({.url = "https://" + peer.host}).outcome, HttpOutcome::TimedOut);
+
+    Peer swamped;
+    swamped.ListenAndFillTheQueue();
+    EXPECT_EQ(Fetch({.url = swamped.Address()}).outcome, HttpOutcome::ConnectTimedOut);
 }
 
 TEST_F(HttpTest, RefusesAnEndlessReply)

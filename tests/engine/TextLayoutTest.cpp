@@ -42,6 +42,30 @@ TEST(TextLayout, ShrinksToFitWithoutSplittingAWord)
     EXPECT_EQ(layout.FittedSize(), 20);
 }
 
+TEST(TextLayout, KeepsTheLinesThatFitWhenItCannotShrinkIntoItsBox)
+{
+    std::string latin;
+    std::string arabic;
+    for (int word = 0; word < 30; ++word) {
+        latin += "one two three ";
+        arabic += "مرحبا بك صديقي ";
+    }
+    for (const std::string& text : {latin, ShapeArabic(arabic)}) {
+        TextStyle style{.size = 10, .wrapWidth = 100, .fitInto = {100, 40}, .minSize = 10};
+        const auto whole = LinesOf(TextLayout(text, style));
+        style.ellipsis = true;
+        const TextLayout cut(text, style);
+
+        const auto kept = LinesOf(cut);
+        ASSERT_EQ(kept.size(), 3U);
+        EXPECT_EQ(kept[0], whole[0]);
+        EXPECT_EQ(kept[1], whole[1]);
+        EXPECT_TRUE(whole[2].ends_with(kept[2])) << "the ellipsis takes the place of the third line's end";
+        EXPECT_LE(cut.Size().x, 100);
+        EXPECT_LE(cut.Size().y, 40);
+    }
+}
+
 TEST(TextRenderer, OverflowsOnlyABoxThatItCannotShrinkInto)
 {
     struct Case {

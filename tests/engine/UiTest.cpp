@@ -111,6 +111,24 @@ TEST_F(Ui, NestedLayoutsFitTheirActiveContent)
     EXPECT_THAT(Edges("C"), ElementsAre(10, 10, 160, 60));
 }
 
+TEST_F(Ui, AColumnThatIsTooShortCutsWhatShrinksToOneHeight)
+{
+    SceneObject& column = AddBox(canvas, "Column").Place(anchor::BottomLeft, {}, {300, 400}).Object();
+    column.Add<ColumnLayout>();
+    for (const auto& [name, height] : {std::pair{"Tall", 500}, {"Short", 60}, {"Medium", 200}}) {
+        SceneObject& item = column.AddChild(name).Add<ColumnLayout>().Object();
+        UiRect::Of(item).Shrink();
+        AddBox(item, "Content", Vec2(0, height));
+    }
+    AddBox(column, "Fixed", {0, 100}).Shrink();
+
+    // The 300 units that the fixed box leaves: the short one keeps its 60, the two others get 120 each.
+    EXPECT_THAT(Edges("Tall"), ElementsAre(0, 280, 300, 400));
+    EXPECT_THAT(Edges("Short"), ElementsAre(0, 220, 300, 280));
+    EXPECT_THAT(Edges("Medium"), ElementsAre(0, 100, 300, 220));
+    EXPECT_THAT(Edges("Fixed"), ElementsAre(0, 0, 300, 100));
+}
+
 TEST_F(Ui, TextWrapsGrowsShrinksAndReportsOverflow)
 {
     auto& text = canvas.AddChild("Text").Add<Text>("several words here", 20);

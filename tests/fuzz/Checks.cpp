@@ -177,6 +177,8 @@ Outcome CheckLink(std::string_view bytes)
     const std::string token = TokenOfLoginLink(link);
     if (!token.empty() && (!link.ends_with(token) || UserIdOfToken(token).empty()))
         return {true, "the token taken from a login link is not its end, or names no user"};
+    if (!token.empty() && !IsAppLink(link))
+        return {true, "a token was taken from a link that anybody could have made"};
 
     const std::string metadata = CampaignLink::MetadataOf(link);
     const auto object = ParseJsonObject(metadata);

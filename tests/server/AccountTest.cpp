@@ -199,11 +199,21 @@ TEST(LoginLink, OpensTheFrontEndUnlessItsTokenIsMalformed)
     EXPECT_FALSE(Links::Incoming());
     EXPECT_EQ(receiver.openURLComplete("zelmo://login?jwtToken=" + ada.token), "");
 
-    for (const char* link : {"zelmo://login", "zelmo://login?jwtToken=", "zelmo://login?jwtToken=a.b",
-                             "zelmo://campaign?from=jobs.site.com", localserver::SampleJob::CampaignLink}) {
+    struct Row {
+        std::string link;
+        bool waits; ///< for another screen; a sign-in link that cannot sign in is taken
+    };
+    const Row rows[] = {{"zelmo://login", false},
+                        {"zelmo://login?jwtToken=", false},
+                        {"zelmo://login?jwtToken=a.b", false},
+                        {"file:///tmp/page.html?jwtToken=" + ada.token, false},
+                        {"https://example.test/?jwtToken=" + ada.token, false},
+                        {"zelmo://campaign?from=jobs.site.com", true},
+                        {localserver::SampleJob::CampaignLink, true}};
+    for (const auto& [link, waits] : rows) {
         Links::Receive(link);
         EXPECT_EQ(account.JwtToken, ada.token) << link;
-        EXPECT_EQ(Links::Incoming(), link);
+        EXPECT_EQ(Links::TakeIncoming().has_value(), waits) << link;
     }
     EXPECT_EQ(phone.log.Count(ada.token), 0);
 }

@@ -217,7 +217,7 @@ constexpr auto WrongTypes = R"({"success":true,"userId":[1],"id":{},"eligible":"
 
 const Trouble Troubles[] = {
     {"Refused", nullptr, false, ERROR_NO_CONNECTION},
-    {"TimedOut", Fault::Hang, false, ERROR_NO_CONNECTION},
+    {"TimedOut", Fault::Hang, false, ERROR_TIMED_OUT},
     {"Dropped", Fault::DropBefore, false, ERROR_CONNECTION_FAILED},
     {"ProxyPage", [] { return Fault::Answer(503, "<HTML>503</HTML>"); }},
     {"Forbidden", [] { return Fault::Answer(403, R"({"defaultUserMessage":"No"})"); }, false, "No"},

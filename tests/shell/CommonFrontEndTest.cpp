@@ -107,6 +107,25 @@ TEST_F(SingleGame, ALinkWhileItIsOpenSignsInAndARefusedOneDoesNot)
     EXPECT_EQ(phone.HubState(), "loggedIn");
 }
 
+TEST_F(SingleGame, ASignInLinkThatCannotSignInSaysSo)
+{
+    const std::string forged = ada.token.substr(0, ada.token.rfind('.')) + ".c2lnbmF0dXJl";
+    // The first arrives before the front end is open, the others while it is.
+    const std::string links[] = {"file:///home/ada/page.html?jwtToken=" + ada.token,
+                                 "http://127.0.0.1:1/signin?jwtToken=" + ada.token,
+                                 "zelmo://login?jwtToken=a.b", "zelmo://login?jwtToken=" + forged};
+    for (const std::string& link : links) {
+        Links::Receive(link);
+        phone.Settle();
+        EXPECT_EQ(phone.TakeError(),
+                  "Oops!: This sign-in link did not work. Please sign in again to get a new one.")
+            << link;
+        EXPECT_EQ(phone.HubState(), "splash") << link;
+        EXPECT_FALSE(phone.Service<UserAuthenticator>().isLoggedIn()) << link;
+    }
+    EXPECT_EQ(server.Requests("/users/").size(), 1U);
+}
+
 TEST_F(SingleGame, OfTwoLoginLinksInOneRoundTripTheLaterHolds)
 {
     SceneLoader::Load("Common_FrontEnd");
@@ -185,6 +204,23 @@ TEST_F(SingleGame, ASessionThatArrivesAfterTheSignOutStartsNoGame)
     phone.httpPatience = 5s;
     phone.Settle();
     EXPECT_EQ(SceneLoader::CurrentName(), "Common_FrontEnd");
+}
+
+TEST_F(SingleGame, AShareLinkThatIsNoWebAddressIsNotOpened)
+{
+    const nlohmann::json user = {{"success", "true"},
+                                 {"userId", ada.id},
+                                 {"firstName", "Ada"},
+                                 {"jwtToken", ada.token},
+                                 {"shareLink", "file:///etc/shadow"}};
+    server.Inject("/users/" + ada.id, Fault::Answer(200, user.dump()));
+    OpenLoginLink();
+    phone.Back();
+    phone.Click("Button_MyZelmos");
+
+    EXPECT_THAT(Links::Opened(), testing::IsEmpty());
+    EXPECT_EQ(phone.log.Count("An address that is neither https nor http to this machine was not opened."),
+              1);
 }
 
 TEST_F(SingleGame, ARefusedJobCodeComesBackToItsForm)

@@ -297,6 +297,42 @@ TEST_F(Landing, ALinkThatArrivesLaterIsAppliedOrRefusedOrIgnored)
     EXPECT_TRUE(phone.Shows("Popup_CampaignConfirmation"));
 }
 
+/// Taps the popup's button, which must be on the screen, with every text in its box.
+void CloseByTouch(FrontEnd& phone, const std::string& popup, const std::string& button)
+{
+    ASSERT_TRUE(phone.Shows(popup));
+    EXPECT_THAT(phone.OverflowingTexts(), IsEmpty());
+    phone.Click(popup + "/" + button);
+    EXPECT_FALSE(phone.Shows(popup));
+}
+
+TEST(LongTexts, FromTheServerLeaveThePopupsClosableByTouchInAnyScript)
+{
+    std::string words;
+    while (words.size() < 10'000)
+        words += "Senior Analyst ";
+    const std::string oneWord(10'000, 'W');
+    for (const char* language : {"English", "Arabic"}) {
+        for (const std::string& text : {words, oneWord}) {
+            SCOPED_TRACE(fmt::format("{}, {}", language, text.substr(0, 20)));
+            FrontEnd phone(AppOptions{.scene = "Landing", .language = language});
+            const auto ada = phone.server.CreateUser();
+            const nlohmann::json refusal = {{"defaultUserMessage", text}, {"message", "INVALID_PASSWORD"}};
+            phone.server.Inject("/user/login", Fault::Answer(401, refusal.dump()));
+            phone.LogIn(ada);
+            CloseByTouch(phone, "Popup_Error", "Panel_Error/Button_OK");
+
+            phone.LogIn(ada);
+            nlohmann::json application;
+            application["data"]["applyToJob"]["job"] = {{"id", 1}, {"title", text}, {"requiredGames", {}}};
+            phone.server.Inject("/graphql", Fault::Answer(200, application.dump()));
+            Links::Receive(SampleJob::CampaignLink);
+            phone.Settle();
+            CloseByTouch(phone, "Popup_CampaignConfirmation", "Panel/Button_OK");
+        }
+    }
+}
+
 TEST_F(Landing, OnlyAnAcceptedJobCodeIsConfirmedAndListed)
 {
     server.SetSampleJobGames({localserver::MazeGame, localserver::RestaurantGame});

@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "core/text/Localizer.h"
+#include "engine/net/Http.h"
 #include "server/ServerErrors.h"
 #include "shell/common/ErrorPopup.h"
 #include "support/app/FrontEnd.h"
@@ -20,6 +21,20 @@ TEST(ServerErrorTexts, AnUnexplainedFailureShowsInThePlayersLanguageWithTheSuppo
     for (const auto& [language, text] : rows) {
         FrontEnd phone(AppOptions{.scene = "Landing", .language = language});
         phone.server.Inject("/user/login", Fault::Answer(500, "<HTML>"));
+        phone.LogIn(phone.server.CreateUser());
+        EXPECT_EQ(phone.TextOf("Text_ErrorMessage"), text);
+    }
+}
+
+TEST(ServerErrorTexts, AServerThatTakesTheRequestAndNeverAnswersIsATimeOutInThePlayersLanguage)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"English", "The server did not answer in time. Please try again."},
+        {"German", "Der Server hat nicht rechtzeitig geantwortet. Bitte versuche es erneut."}};
+    for (const auto& [language, text] : rows) {
+        FrontEnd phone(AppOptions{.scene = "Landing", .language = language});
+        Http::SetTimeoutScale(0.005F);
+        phone.server.Inject("/user/login", Fault::Hang());
         phone.LogIn(phone.server.CreateUser());
         EXPECT_EQ(phone.TextOf("Text_ErrorMessage"), text);
     }

@@ -3,6 +3,7 @@
 #include "core/save/SaveFile.h"
 #include "core/services/Lookup.h"
 #include "core/text/Localizer.h"
+#include "engine/net/Crypto.h"
 #include "engine/platform/Alert.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
@@ -15,8 +16,9 @@
 namespace zelmo {
 namespace {
 
-/// The id comes from the server, and must not be able to lead out of the data folder.
-std::string AsFileNamePart(std::string_view userId)
+/// The id comes from the server, and must not be able to lead out of the data folder. One that would make a
+/// name too long for the file system is named by its hash, which begins with a "~" that no encoded id has.
+std::string AsFileNamePart(std::string_view userId, std::string_view baseName)
 {
     std::string encoded;
     for (const unsigned char byte : userId) {
@@ -25,6 +27,8 @@ std::string AsFileNamePart(std::string_view userId)
         else
             encoded += fmt::format("%{:02X}", byte);
     }
+    if (encoded.size() + baseName.size() > Files::LongestName)
+        return "~" + Crypto::ToHex(Crypto::Sha256(userId));
     return encoded;
 }
 
@@ -153,7 +157,7 @@ void GameDataManager::SwitchToUser(const std::string& userId)
     Log::Info("getUser called - reinitializing Save File");
     if (userId.empty())
         return;
-    Reinitialize(AsFileNamePart(userId));
+    Reinitialize(AsFileNamePart(userId, filename));
     Log::Info("This needs to have happened BEFORE loggedinbegin");
 }
 

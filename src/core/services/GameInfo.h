@@ -46,8 +46,8 @@ public:
 
     std::string DeviceID; ///< set by the front-end screens when they open
     bool useStaging = false;
-    /// The front end's next step: a scene name, "_endGame", "_register", "_login", "_useToken" or
-    /// "_registerUpsell".
+    /// The front end's next step: a scene name, "_endGame", "_register", "_login", "_useToken",
+    /// "_brokenLink" or "_registerUpsell".
     std::string TransitionToScene;
 
     // The job application that this run is for.

@@ -99,9 +99,11 @@ SceneObject& AddPopup(SceneObject& parent, std::string name, std::string cardNam
     const Theme& theme = ThemeOf(parent);
     SceneObject& scrim = AddPanel(parent, std::move(name), theme.scrim);
     UiRect::Of(scrim).Stretch();
-    return UiRect::Of(AddCard(scrim, std::move(cardName)))
-        .Place(anchor::Centre, {}, {theme.popupWidth, 0})
-        .Object();
+    scrim.Add<ColumnLayout>(LayoutStyle{.padding = Insets::All(theme.margin), .along = Packing::Centre});
+    SceneObject& card = AddCard(scrim, std::move(cardName));
+    card.Add<PopupCard>();
+    UiRect::Of(card).Sized(theme.popupWidth, 0).Shrink();
+    return card;
 }
 
 ScrollView& AddScrollView(SceneObject& parent, std::string name, ScrollAxis axis)

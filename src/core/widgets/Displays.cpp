@@ -54,6 +54,11 @@ Text& AddLabel(SceneObject& parent, std::string name, std::string key, const Lab
         label.weight = FontWeight::Bold;
     if (!label.text.empty())
         label.Object().Add<LocalizeStaticUIText>();
+    if (parent.Get<PopupCard>()) {
+        label.Box().Shrink();
+        label.ellipsis = true;
+        label.minSize = theme.captionSize;
+    }
     return label;
 }
 

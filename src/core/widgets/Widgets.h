@@ -46,8 +46,12 @@ SceneObject& AddGrid(SceneObject& parent, std::string name, std::size_t columns)
 SceneObject& AddPanel(SceneObject& parent, std::string name, Color color);
 /// A raised, rounded column.
 SceneObject& AddCard(SceneObject& parent, std::string name);
-/// Dims and blocks the parent with the object `name`, and returns the card in the middle of that.
+/// Dims and blocks the parent with the object `name`, and returns the card in the middle of that. The card
+/// stays on the screen whatever it holds: when the screen is too short for it all, the labels on the card
+/// give way to the rest, such as its buttons, and end in an ellipsis.
 SceneObject& AddPopup(SceneObject& parent, std::string name, std::string cardName = "Panel");
+/// Marks the card of a popup, whose labels give way.
+struct PopupCard final : Component {};
 
 /// Its content, "Viewport/Content", is a column or a row.
 ScrollView& AddScrollView(SceneObject& parent, std::string name, ScrollAxis axis = ScrollAxis::Vertical);

@@ -27,6 +27,9 @@ struct TextStyle {
     /// Shrinks the text until it fits this box without splitting a word. An axis that is 0 sets no limit.
     Vec2 fitInto{0, 0};
     float minSize = 0; ///< shrinking stops here; 0 stands for half of `size`
+    /// A text that is still too high for `fitInto` at `minSize` keeps the lines that fit, and the last of
+    /// them ends in an ellipsis.
+    bool ellipsis = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -117,6 +117,13 @@ std::string HmacSha256(std::string_view key, std::string_view message)
     return code;
 }
 
+std::string Sha256(std::string_view bytes)
+{
+    std::string digest(Sha256Bytes, '\0');
+    EVP_Digest(Bytes(bytes), bytes.size(), WritableBytes(digest), nullptr, EVP_sha256(), nullptr);
+    return digest;
+}
+
 bool SecretsEqual(std::string_view first, std::string_view second)
 {
     return first.size() == second.size() && CRYPTO_memcmp(Bytes(first), Bytes(second), first.size()) == 0;

@@ -33,8 +33,8 @@ enum class HttpOutcome {
     NotAllowed,        ///< never sent: a bad or insecure address, or a bad header
     NoSuchHost,        ///< the host's name could not be resolved
     ConnectionRefused, ///< nobody listens there, or there is no route
-    ConnectTimedOut,
-    TimedOut,
+    ConnectTimedOut,   ///< nobody took the connection in time
+    TimedOut,          ///< the server took the connection, and no whole reply came in time
     Aborted,
     Failed, ///< anything else: a bad certificate, a broken connection, a reply that is too long
 };

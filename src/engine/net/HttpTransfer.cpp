@@ -160,9 +160,11 @@ HttpOutcome HttpTransfer::OutcomeOf(CURLcode code) const
     case CURLE_COULDNT_CONNECT:
         return HttpOutcome::ConnectionRefused;
     case CURLE_OPERATION_TIMEDOUT: {
-        long bytesSent = 0;
-        curl_easy_getinfo(handle, CURLINFO_REQUEST_SIZE, &bytesSent);
-        return bytesSent > 0 ? HttpOutcome::TimedOut : HttpOutcome::ConnectTimedOut;
+        // A connection has a port at this end. The server took it, even if it then answered nothing, not
+        // even the secure handshake.
+        long localPort = 0;
+        curl_easy_getinfo(handle, CURLINFO_LOCAL_PORT, &localPort);
+        return localPort > 0 ? HttpOutcome::TimedOut : HttpOutcome::ConnectTimedOut;
     }
     default:
         return HttpOutcome::Failed;

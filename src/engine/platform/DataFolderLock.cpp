@@ -58,15 +58,40 @@ std::vector<std::string> DataFolderLock::TakeHandedOver()
 {
     std::vector<std::string> links;
     std::array<char, PIPE_BUF> buffer;
-    for (ssize_t count; (count = read(pipe.Number(), buffer.data(), buffer.size())) > 0;) {
-        for (const char letter : std::string_view(buffer.data(), static_cast<std::size_t>(count))) {
-            if (letter == '\n')
-                links.push_back(std::exchange(unfinishedLine, {}));
-            else
-                unfinishedLine += letter;
-        }
+    for (std::size_t taken = 0; taken < LongestLink;) {
+        const ssize_t count = read(pipe.Number(), buffer.data(), buffer.size());
+        if (count == 0)
+            DropUnfinishedLine();
+        if (count <= 0)
+            break;
+        taken += static_cast<std::size_t>(count);
+        for (const char letter : std::string_view(buffer.data(), static_cast<std::size_t>(count)))
+            TakeLetter(letter, links);
     }
     return links;
+}
+
+void DataFolderLock::TakeLetter(char letter, std::vector<std::string>& links)
+{
+    if (letter == '\n') {
+        if (!std::exchange(skipsToLineEnd, false))
+            links.push_back(std::exchange(unfinishedLine, {}));
+    } else if (unfinishedLine.size() == LongestLink) {
+        Log::Warning("A link of more than {} bytes was handed over and dropped", LongestLink);
+        unfinishedLine.clear();
+        skipsToLineEnd = true;
+    } else if (!skipsToLineEnd) {
+        unfinishedLine += letter;
+    }
+}
+
+/// Nobody writes any more, so what is there of a line will never be finished.
+void DataFolderLock::DropUnfinishedLine()
+{
+    if (!unfinishedLine.empty())
+        Log::Warning("A link that was handed over without its end was dropped");
+    unfinishedLine.clear();
+    skipsToLineEnd = false;
 }
 
 } // namespace zelmo

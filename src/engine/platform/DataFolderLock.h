@@ -17,6 +17,8 @@ namespace zelmo {
 class DataFolderLock final : public Module<DataFolderLock> {
 public:
     static constexpr auto PipeName = "incoming-links";
+    /// A longer link is dropped with a warning. Reading holds no more than this at a time.
+    static constexpr std::size_t LongestLink = 64 * 1024;
 
     /// Locks the folder and clears away what a killed run left half written. Null while another holds it.
     static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& folder);
@@ -26,16 +28,20 @@ public:
 
     ~DataFolderLock();
 
-    /// What has been handed over since the last call, oldest first.
+    /// What has been handed over since the last call, oldest first. It reads at most `LongestLink` bytes, so
+    /// that a writer that never stops holds up no frame; the rest waits for the next call.
     std::vector<std::string> TakeHandedOver();
 
 private:
     DataFolderLock(Descriptor lockedFolder, const std::filesystem::path& folder);
+    void TakeLetter(char letter, std::vector<std::string>& links);
+    void DropUnfinishedLine();
 
     Descriptor lockedFolder;
     std::filesystem::path pipePath;
     Descriptor pipe;
     std::string unfinishedLine;
+    bool skipsToLineEnd = false; ///< the line grew too long, and the rest of it is dropped as it comes
 };
 
 } // namespace zelmo

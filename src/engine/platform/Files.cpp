@@ -4,10 +4,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 
@@ -19,6 +22,7 @@ namespace fs = std::filesystem;
 /// What `Replace` adds to the name of a file while it writes it. The system fills in the X's.
 constexpr std::string_view UnfinishedMark = ".unfinished-";
 constexpr std::string_view UniquePart = "XXXXXX";
+static_assert(Files::LongestName + UnfinishedMark.size() + UniquePart.size() == NAME_MAX);
 
 /// The message for the system call that has just failed.
 std::string Failure(std::string_view action, const fs::path& path)
@@ -66,6 +70,18 @@ bool MakeFolders(const fs::path& folder)
     if (errno != ENOENT || !MakeFolders(folder.parent_path()))
         return false;
     return mkdir(folder.c_str(), S_IRWXU) == 0 || errno == EEXIST;
+}
+
+/// Says no, as the system would to a write, when the folder's disk has less room than a start of the app
+/// writes: its string tables, the saved game and the upload queue.
+bool HasRoom(const fs::path& folder)
+{
+    constexpr std::uint64_t LeastRoom = 1 << 20;
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0 || std::uint64_t{disk.f_bavail} * disk.f_frsize >= LeastRoom)
+        return true;
+    errno = ENOSPC;
+    return false;
 }
 
 bool IsUnfinished(const fs::path& file)
@@ -163,7 +179,7 @@ void Files::RemoveUnfinished(const fs::path& folder)
 FileResult Files::MakeFolder(const fs::path& folder)
 {
     const fs::path path = PathOf(folder);
-    if (!MakeFolders(path) || access((path / ".").c_str(), W_OK) != 0)
+    if (!MakeFolders(path) || access((path / ".").c_str(), W_OK) != 0 || !HasRoom(path))
         return {Failure("use the folder", path)};
     return {};
 }

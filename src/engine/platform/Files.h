@@ -28,6 +28,10 @@ struct FileContent {
 /// no running engine and may be called from any thread.
 class Files final : public Module<Files> {
 public:
+    /// The longest name of a file that `Replace` can write, in bytes. The file systems take 255, and while it
+    /// writes, `Replace` adds a mark to the name.
+    static constexpr std::size_t LongestName = 255 - 18;
+
     explicit Files(const std::filesystem::path& folder);
 
     /// The folder of that name under `$XDG_DATA_HOME`.
@@ -52,7 +56,8 @@ public:
     /// writing there.
     static void RemoveUnfinished(const std::filesystem::path& folder);
 
-    /// Makes the folder and those above it, for their owner only, and checks that it can be written to.
+    /// Makes the folder and those above it, for their owner only, and checks that it can be written to and
+    /// that its disk is not full.
     static FileResult MakeFolder(const std::filesystem::path& folder);
 
 private:

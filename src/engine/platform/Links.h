@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelmo {
@@ -15,12 +16,19 @@ public:
     /// Raised with a link that arrives while the app runs.
     Event<const std::string&> OnIncoming;
 
-    /// Hands the link to the system's browser, mail program or store; no shell sees it. Returns false for
-    /// text that is no link, or when the system cannot be asked. With no window on a screen it is only
-    /// recorded.
+    /// Hands a web address to the system's browser: https, or http to this machine. Anything else is refused
+    /// with a warning, because the system's opener would take it for a file, a program or another app. No
+    /// shell sees the address. Returns false when it was refused, or when the system cannot be asked. With
+    /// no window on a screen it is only recorded.
     static bool Open(const std::string& url);
 
-    /// Every link that `Open` accepted, oldest first.
+    /// Opens a new mail to a plain address in the mail program.
+    static bool OpenMail(std::string_view address, std::string_view subject, std::string_view body);
+
+    /// Opens the store's page of an app, by its id.
+    static bool OpenStorePage(std::string_view appId);
+
+    /// Every link that was handed to the system, oldest first.
     static const std::vector<std::string>& Opened();
 
     /// A link comes in: the program's argument, or one dropped on the window.
@@ -34,6 +42,9 @@ public:
     static std::optional<std::string> TakeIncoming();
 
 private:
+    /// Where every link leaves the app.
+    static bool HandToSystem(const std::string& link);
+
     std::vector<std::string> opened;
     std::optional<std::string> incoming;
 };

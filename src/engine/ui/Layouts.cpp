@@ -1,5 +1,6 @@
 #include "engine/ui/Layouts.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace zelmo {
@@ -40,6 +41,39 @@ void ShareSpareRoom(const std::vector<UiRect*>& items, std::vector<float>& lengt
         shares += item->grow;
     for (std::size_t index = 0; spare > 0 && shares > 0 && index < items.size(); ++index)
         lengths[index] += spare * items[index]->grow / shares;
+}
+
+/// A box of a fixed height keeps it.
+bool Shrinks(const UiRect& item)
+{
+    return item.shrinks && !item.HasFixedHeight();
+}
+
+/// Cuts the items that shrink down to one height, the largest at which the lengths fit into `room`.
+void CutShrinkingToFit(const std::vector<UiRect*>& items, std::vector<float>& lengths, float room)
+{
+    const float excess = Sum(lengths) - room;
+    std::vector<float> shrinking;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (Shrinks(*items[index]))
+            shrinking.push_back(lengths[index]);
+    if (excess <= 0 || shrinking.empty())
+        return;
+
+    std::ranges::sort(shrinking, std::ranges::greater());
+    float cap = 0;
+    float tallest = 0; ///< the lengths of the tallest so far, which are cut first
+    for (std::size_t count = 1; count <= shrinking.size(); ++count) {
+        tallest += shrinking[count - 1];
+        const float next = count < shrinking.size() ? shrinking[count] : 0;
+        if (tallest - static_cast<float>(count) * next >= excess) {
+            cap = (tallest - excess) / static_cast<float>(count);
+            break;
+        }
+    }
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (Shrinks(*items[index]))
+            lengths[index] = std::min(lengths[index], cap);
 }
 
 /// Stretches the item over the cell, except along an axis on which it has a size of its own.
@@ -83,6 +117,7 @@ void ColumnLayout::Arrange(const Rect& area)
     const float room = inner.Height() - Gaps(items.size());
     auto heights = Heights(items, area.Width());
     ShareSpareRoom(items, heights, room);
+    CutShrinkingToFit(items, heights, room);
 
     float top = inner.max.y - (room - Sum(heights)) * ShareBefore(style.along);
     for (std::size_t index = 0; index < items.size(); ++index) {

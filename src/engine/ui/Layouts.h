@@ -26,7 +26,8 @@ protected:
     float Gaps(std::size_t itemCount) const;
 };
 
-/// From the top down. Each child is as high as it prefers; those that `grow` share what is left.
+/// From the top down. Each child is as high as it prefers; those that `grow` share what is left. When room is
+/// short, the children that `shrinks` are cut to one height, as high as lets the others keep theirs.
 class ColumnLayout final : public UiLayout {
 public:
     using UiLayout::UiLayout;

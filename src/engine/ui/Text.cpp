@@ -74,6 +74,7 @@ const TextLayout& Text::SetIn(Vec2 box)
     TextStyle style = StyleFor(std::round(box.x));
     style.fitInto = {std::round(box.x), std::round(box.y)};
     style.minSize = minSize;
+    style.ellipsis = ellipsis;
     shrunk.Set(text, style);
     return shrunk;
 }

@@ -19,6 +19,9 @@ public:
     bool wrap = true;
     bool shrinkToFit = true;
     float minSize = 0; ///< shrinking stops here; 0 stands for half of `size`
+    /// With `shrinkToFit`: a text that is too long for its box even at `minSize` is cut after the last line
+    /// that fits, which ends in an ellipsis. Then it does not count as sticking out.
+    bool ellipsis = false;
     TextOutline outline;
 
     Text() = default;

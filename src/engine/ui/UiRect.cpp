@@ -88,6 +88,12 @@ UiRect& UiRect::Grow(float share)
     return *this;
 }
 
+UiRect& UiRect::Shrink()
+{
+    shrinks = true;
+    return *this;
+}
+
 UiRect& UiRect::Pivot(Vec2 point)
 {
     pivot = point;

@@ -55,6 +55,7 @@ public:
     bool fitWidth = false;           ///< grows to hold its content
     bool fitHeight = false;
     float grow = 0;        ///< its share of the spare room in a row or column
+    bool shrinks = false;  ///< gives way in a column that is too short, unless its height is fixed
     bool floating = false; ///< keeps to its anchors although the parent has a layout
 
     /// The object's box, which is added if need be.
@@ -73,6 +74,7 @@ public:
     UiRect& Sized(float width, float height);
     UiRect& FitHeight();
     UiRect& Grow(float share = 1);
+    UiRect& Shrink();
     UiRect& Pivot(Vec2 point);
 
     /// These three lay the canvas out first, so they are right at any time, also for an inactive object.

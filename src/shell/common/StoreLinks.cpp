@@ -1,7 +1,6 @@
 #include "shell/common/StoreLinks.h"
 
 #include "core/services/GameInfo.h"
-#include "engine/net/Url.h"
 #include "engine/platform/Links.h"
 
 namespace zelmo {
@@ -35,7 +34,7 @@ void OpenStorePage(std::string_view appKey)
 {
     Log::Info("{} button pressed", appKey);
     Log::Info("android store");
-    Links::Open("market://details?id=" + Url::Encode((Settings::Current().stores.*AppOf(appKey).ids).appId));
+    Links::OpenStorePage((Settings::Current().stores.*AppOf(appKey).ids).appId);
 }
 
 bool IsRunningApp(std::string_view appKey, std::string_view gameName)

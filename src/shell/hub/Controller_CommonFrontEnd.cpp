@@ -55,6 +55,7 @@ void Controller_CommonFrontEnd::OnStart()
 
     Get<GameStarter>()->OnFailed.Add(*this, &Controller_CommonFrontEnd::SessionFailed);
     ReceiveMessages::OnTokenWhileFrontEndOpen.Add(*this, &Controller_CommonFrontEnd::SignInWithToken);
+    ReceiveMessages::OnBrokenLinkWhileFrontEndOpen.Add(*this, &Controller_CommonFrontEnd::ShowBrokenLink);
     Localizer::OnChangeLanguage.Add(*this, &Controller_CommonFrontEnd::ChangeLanguage);
     Get<DataReview>()->UploadButtonPressed();
     ChangeLanguage();
@@ -74,12 +75,16 @@ void Controller_CommonFrontEnd::checkTransitionToScene()
     const std::string token = gameInfo->TransitionToScene;
     if (token.starts_with('_'))
         gameInfo->TransitionToScene.clear();
-    if (token == "_useToken")
+    if (token == "_useToken") {
         SignInWithToken();
-    else if (token == "_endGame")
+    } else if (token == "_brokenLink") {
+        GotoState("splash");
+        ShowBrokenLink();
+    } else if (token == "_endGame") {
         GameEnded();
-    else
+    } else {
         GotoState(token == "_registerUpsell" ? "registerUpsell" : "splash");
+    }
 }
 
 void Controller_CommonFrontEnd::GameEnded()
@@ -191,15 +196,25 @@ Routine Controller_CommonFrontEnd::getUser()
     }
     if (hasToken) {
         Log::Info("error: {}", authenticator->ErrorString);
-        SetText(Status, LocalizedFailure(authenticator->ErrorString));
         // A link with the token that is held is ignored, and this one should be worth another try.
         authenticator->JwtToken.clear();
         // The link has taken the place of that user's token.
         if (HoldsAccount())
             ForgetUser();
+        if (authenticator->wasTokenRefused()) {
+            GotoState("splash");
+            ShowBrokenLink();
+            co_return;
+        }
+        SetText(Status, LocalizedFailure(authenticator->ErrorString));
     }
     co_await Seconds(SignInNoticeSeconds);
     GotoState("splash");
+}
+
+void Controller_CommonFrontEnd::ShowBrokenLink()
+{
+    Errors().DisplayNetworkError("Sign_in_link_did_not_work");
 }
 
 void Controller_CommonFrontEnd::LoggedInBegin()

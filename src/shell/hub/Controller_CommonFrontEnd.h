@@ -46,6 +46,8 @@ private:
     Routine CheckAgainAndPlay();
     void EnterAsGuest();
     void SignInWithToken();
+    /// Tells the player that a sign-in link did not sign in.
+    void ShowBrokenLink();
     Routine getUser();
     Routine jobCodeSubmit(std::string code);
     void SessionFailed(const std::string& errorString);

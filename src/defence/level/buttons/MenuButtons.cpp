@@ -4,22 +4,12 @@
 #include "core/save/GameDataManager.h"
 #include "core/services/GameInfo.h"
 #include "defence/level/menus/Navigation.h"
-#include "engine/net/Url.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Log.h"
 #include "server/UserAuthenticator.h"
 
 namespace zelmo {
-
-namespace {
-
-void OpenStorePage(const std::string& storeId)
-{
-    Links::Open("market://details?id=" + storeId);
-}
-
-} // namespace
 
 void ButtonController_Play_Sprite::OnPressed()
 {
@@ -60,10 +50,8 @@ void ButtonController_Mail::OnPressed()
                                          "know,\n\n\n\n{};{};{};{};{};{};v1.09.00",
                                          device.model, device.graphicsName, device.graphicsMemoryMegabytes,
                                          device.operatingSystem, device.processor, device.memoryMegabytes);
-    const std::string link =
-        fmt::format("mailto:{}?subject={}&body={}", to, Url::Encode(subject), Url::Encode(body));
-    Log::Info("ButtonController_Mail: {}", link);
-    Links::Open(link);
+    Log::Info("ButtonController_Mail: {}", to);
+    Links::OpenMail(to, subject, body);
 }
 
 void ButtonController_URL::OnPressed()
@@ -75,13 +63,13 @@ void ButtonController_Rate::OnPressed()
 {
     const std::string& storeId = Lookup<GameInfo>()->AppStoreId;
     Log::Info("clicked rate button with id: {}", storeId);
-    OpenStorePage(storeId);
+    Links::OpenStorePage(storeId);
 }
 
 void ButtonController_TVL_Sprite::OnPressed()
 {
     Log::Info("pressed");
-    OpenStorePage(Settings::Current().stores.companion.appStoreId);
+    Links::OpenStorePage(Settings::Current().stores.companion.appStoreId);
 }
 
 } // namespace zelmo

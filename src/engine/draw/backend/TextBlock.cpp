@@ -15,6 +15,7 @@ constexpr float LineHeightInEms = 1.25F;
 constexpr float BaselineBelowMiddleInEms = 0.35F;
 constexpr float ShrinkStep = 0.94F;
 constexpr std::string_view LeftToRightOverride = "\u202D";
+constexpr std::string_view Ellipsis = "\u2026";
 constexpr const char* FallbackFonts =
     ",Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Devanagari,WenQuanYi Micro Hei";
 
@@ -78,8 +79,18 @@ TextBlock TextBlock::Fitted(std::string_view text, const TextStyle& style)
     const float smallest = style.minSize > 0 ? style.minSize : style.size / 2;
     for (TextStyle tried = style;; tried.size = std::max(tried.size * ShrinkStep, smallest)) {
         TextBlock block(repaired, tried);
-        if (tried.size <= smallest || block.FitsInto(style.fitInto))
+        if (block.FitsInto(style.fitInto))
             return block;
+        if (tried.size <= smallest) {
+            if (style.ellipsis && style.fitInto.y > 0)
+                block.CutToHeight(repaired, style.fitInto.y);
+            return block;
+        }
+        // A text takes room as the square of its size. One that is far too long to fit at the smallest size
+        // skips the sizes in between, for a long text takes long to lay out.
+        const float shrinking = smallest / tried.size;
+        if (style.ellipsis && block.Size().y * shrinking * shrinking > 2 * style.fitInto.y)
+            tried.size = smallest;
     }
 }
 
@@ -97,6 +108,11 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style) : style(styl
             AddParagraph(paragraph, begin);
         begin = end + 1;
     }
+    MeasureWidth();
+}
+
+void TextBlock::MeasureWidth()
+{
     width = std::ranges::max_element(lines, {}, &TextLine::Width)->Width() * LineScale();
 }
 
@@ -104,10 +120,7 @@ void TextBlock::AddParagraph(std::string_view paragraph, size_t offset)
 {
     const Layout layout = NewLayout(paragraph, style.weight);
     if (style.wrapWidth > 0 && style.size > 0) {
-        constexpr float WidestNominalLine = 1e6F;
-        // The extra unit keeps a text on its line when it is wrapped to its own measured width.
-        const float nominalWidth = std::min(style.wrapWidth / LineScale(), WidestNominalLine) + 1;
-        pango_layout_set_width(layout.get(), pango_units_from_double(nominalWidth));
+        pango_layout_set_width(layout.get(), NominalWrapWidth());
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     }
 
@@ -142,15 +155,71 @@ void TextBlock::AddVisualParagraph(std::string_view paragraph, size_t offset)
     missingGlyphs += whole.MissingGlyphs();
 }
 
-/// Without the override Pango would reverse the line a second time.
-TextLine TextBlock::VisualLine(std::string_view text, size_t offset) const
+/// Without the override Pango would reverse the line a second time. The prefix is drawn at the left end.
+TextLine TextBlock::VisualLine(std::string_view text, size_t offset, std::string_view prefix) const
 {
-    const Layout layout = NewLayout(std::string(LeftToRightOverride).append(text), style.weight);
+    const Layout layout =
+        NewLayout(std::string(LeftToRightOverride).append(prefix).append(text), style.weight);
     pango_layout_set_auto_dir(layout.get(), false);
     pango_layout_set_single_paragraph_mode(layout.get(), true);
     return {pango_layout_get_line_readonly(layout.get(), 0),
             {offset, offset + text.size()},
-            LeftToRightOverride.size()};
+            static_cast<int>(LeftToRightOverride.size() + prefix.size())};
+}
+
+int TextBlock::NominalWrapWidth() const
+{
+    constexpr float WidestNominalLine = 1e6F;
+    // The extra unit keeps a text on its line when it is wrapped to its own measured width.
+    return pango_units_from_double(std::min(style.wrapWidth / LineScale(), WidestNominalLine) + 1);
+}
+
+void TextBlock::CutToHeight(std::string_view text, float height)
+{
+    constexpr float Tolerance = 1e-3F;
+    const auto fitting = static_cast<size_t>(std::max(1.0F, std::floor(height / LineHeight() + Tolerance)));
+    if (lines.size() <= fitting || style.wrapWidth <= 0)
+        return;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(fitting), lines.end());
+
+    const TextRange last = lines.back().Range();
+    const size_t lineFeed = last.begin == 0 ? std::string_view::npos : text.rfind('\n', last.begin - 1);
+    const size_t paragraphBegin = lineFeed == std::string_view::npos ? 0 : lineFeed + 1;
+    std::string_view paragraph = text.substr(paragraphBegin, text.find('\n', last.begin) - paragraphBegin);
+    if (paragraph.ends_with('\r'))
+        paragraph.remove_suffix(1);
+
+    const size_t paragraphEnd = paragraphBegin + paragraph.size();
+    TextLine cut = IsShapedArabic(paragraph)
+                       ? VisualLineEndingInEllipsis(paragraph, paragraphBegin, last)
+                       : LineEndingInEllipsis(text.substr(last.begin, paragraphEnd - last.begin), last);
+    lines.pop_back();
+    lines.push_back(std::move(cut));
+    MeasureWidth();
+}
+
+/// The rest of the paragraph from the line on, cut where Pango puts the ellipsis. The line keeps its range.
+/// The ellipsis shows also where the rest of the paragraph fits, for more paragraphs follow then.
+TextLine TextBlock::LineEndingInEllipsis(std::string_view rest, TextRange line) const
+{
+    const Layout layout = NewLayout(std::string(rest).append(Ellipsis), style.weight);
+    pango_layout_set_width(layout.get(), pango_units_from_double(style.wrapWidth / LineScale()));
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+    return {pango_layout_get_line_readonly(layout.get(), 0), line, 0};
+}
+
+/// In visual order the rest of the paragraph lies to the left, and so does the ellipsis. The line gives up
+/// letters at its left end until the ellipsis fits beside it.
+TextLine TextBlock::VisualLineEndingInEllipsis(std::string_view paragraph, size_t offset,
+                                               TextRange line) const
+{
+    const TextLine whole = VisualLine(paragraph, 0);
+    const float room = style.wrapWidth / LineScale() - VisualLine(Ellipsis, 0).Width();
+    const size_t end = line.end - offset;
+    size_t begin = line.begin - offset;
+    while (begin < end && whole.CaretAt(end) - whole.CaretAt(begin) - 1 > room)
+        begin = g_utf8_next_char(paragraph.data() + begin) - paragraph.data();
+    return VisualLine(paragraph.substr(begin, end - begin), offset + begin, Ellipsis);
 }
 
 bool TextBlock::FitsInto(Vec2 box) const

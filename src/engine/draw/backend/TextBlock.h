@@ -32,8 +32,16 @@ private:
 
     void AddParagraph(std::string_view paragraph, size_t offset);
     void AddVisualParagraph(std::string_view paragraph, size_t offset);
-    TextLine VisualLine(std::string_view text, size_t offset) const;
+    TextLine VisualLine(std::string_view text, size_t offset, std::string_view prefix = {}) const;
     bool FitsInto(Vec2 box) const;
+    /// Pango's units across a wrapped line.
+    int NominalWrapWidth() const;
+
+    /// Keeps the lines that fit into the height, and ends the last of them in an ellipsis.
+    void CutToHeight(std::string_view text, float height);
+    TextLine LineEndingInEllipsis(std::string_view rest, TextRange line) const;
+    TextLine VisualLineEndingInEllipsis(std::string_view paragraph, size_t offset, TextRange line) const;
+    void MeasureWidth();
 
     TextStyle style;
     std::vector<TextLine> lines;

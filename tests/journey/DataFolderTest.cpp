@@ -1,0 +1,97 @@
+#include "engine/platform/Files.h"
+#include "localserver/LocalServer.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+namespace zelmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string output; ///< both streams
+};
+
+Outcome RunShell(const std::string& command)
+{
+    Outcome run;
+    FILE* output = popen((command + " 2>&1").c_str(), "r");
+    std::array<char, 4096> buffer;
+    for (std::size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), output)) > 0;)
+        run.output.append(buffer.data(), count);
+    const int status = pclose(output);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char letter : text)
+        quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    return quoted + "'";
+}
+
+/// The combined app, started as a person starts it, on a data folder that it cannot use. The folder is spoilt
+/// in a mount namespace of the app's own, where the test may mount a file system as only root can.
+class UnusableDataFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (RunShell("unshare --user --map-root-user --mount true").status != 0)
+            GTEST_SKIP() << "This system gives no user a mount namespace of its own.";
+        ASSERT_TRUE(Files::Replace(settings, server.AppSettings().dump()));
+    }
+
+    /// `spoil` is a shell command, in which "$0" is the data folder.
+    Outcome StartOn(const std::string& spoil) const
+    {
+        const fs::path app = fs::read_symlink("/proc/self/exe").replace_filename("zelmo");
+        // Nobody is there to press the message box's button.
+        const std::string start = fmt::format("{}; exec timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "
+                                              "SDL_VIDEODRIVER=offscreen {} --settings {} "
+                                              "--data-dir \"$0\"",
+                                              spoil, Quoted(app), Quoted(settings));
+        return RunShell(
+            fmt::format("unshare --user --map-root-user --mount sh -c {} {}", Quoted(start), Quoted(folder)));
+    }
+
+    localserver::LocalServer server;
+    TemporaryFolder temporary;
+    const fs::path settings = temporary.Path() / "settings.json";
+    const fs::path folder = temporary.Path() / "data";
+};
+
+TEST_F(UnusableDataFolder, IsReportedInAMessageBoxAndTheAppDoesNotStart)
+{
+    struct Row {
+        const char* spoil;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"touch \"$0\"", "Not a directory"},
+        {"mkdir \"$0\" && mount -t tmpfs -o ro tmpfs \"$0\"", "Read-only file system"},
+        {"mkdir \"$0\" && mount -t tmpfs -o size=64k tmpfs \"$0\" && head -c 1M /dev/zero >\"$0/filler\"",
+         "No space left on device"},
+    };
+    for (const auto& [spoil, reason] : rows) {
+        const Outcome run = StartOn(spoil);
+        EXPECT_EQ(run.status, EXIT_FAILURE) << spoil;
+        EXPECT_THAT(run.output,
+                    testing::HasSubstr(fmt::format(
+                        "Zelmo: Cannot use the folder {}: {}.\n\nThe game keeps its progress there.",
+                        folder.string(), reason)))
+            << spoil;
+        fs::remove(folder);
+    }
+}
+
+} // namespace
+} // namespace zelmo
