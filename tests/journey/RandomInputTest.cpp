@@ -1,3 +1,4 @@
+#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Random.h"
 #include "support/app/FrontEnd.h"
@@ -6,6 +7,9 @@
 #include "support/players/RestaurantPlayer.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
 
 namespace zelmo {
 namespace {
@@ -156,6 +160,55 @@ std::vector<std::string> Differences(const nlohmann::json& first, const nlohmann
     return differences;
 }
 
+/// What the machine says of itself, which differs from one that builds the project to the next.
+constexpr const char* MachineKeys[] = {"operatingSystem", "graphicsDeviceName", "processorType",
+                                       "systemMemorySize"};
+
+/// The messages a line each, with the keys of the machine left out.
+std::string TranscriptOf(const std::vector<nlohmann::json>& messages)
+{
+    std::string transcript;
+    for (nlohmann::json message : messages) {
+        for (const char* key : MachineKeys)
+            message.erase(key);
+        transcript += message.dump() + '\n';
+    }
+    return transcript;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// A change of a rule shows as a change of the committed transcript. `ZELMO_WRITE_TRANSCRIPTS=1` writes the
+/// transcripts anew in place of comparing them.
+void ExpectTheTranscript(const std::string& name, const std::string& transcript)
+{
+    const char* folder = std::getenv("ZELMO_TRANSCRIPTS");
+    ASSERT_TRUE(folder) << "ZELMO_TRANSCRIPTS names the folder of the transcripts";
+    const std::filesystem::path file = std::filesystem::path(folder) / (name + ".jsonl");
+    if (std::getenv("ZELMO_WRITE_TRANSCRIPTS")) {
+        ASSERT_TRUE(Files::Replace(file, transcript));
+        return;
+    }
+    const FileContent committed = Files::Read(file);
+    ASSERT_TRUE(committed) << committed.error;
+    const std::vector<std::string> expected = LinesOf(committed.bytes);
+    const std::vector<std::string> actual = LinesOf(transcript);
+    for (std::size_t number = 0; number < std::max(expected.size(), actual.size()); ++number) {
+        const auto lineAt = [number](const auto& lines) {
+            return number < lines.size() ? lines[number] : "";
+        };
+        ASSERT_EQ(lineAt(actual), lineAt(expected))
+            << "message " << number << " of " << file.filename().string();
+    }
+}
+
 struct SeededRun {
     const char* name;
     AppOptions app;
@@ -181,6 +234,7 @@ TEST_P(SameSeedAndTouches, GiveTheSameMessages)
         ASSERT_THAT(Differences(runs[0][number], runs[1][number]), IsEmpty())
             << "message " << number << ", " << runs[0][number]["eventType"];
     EXPECT_EQ(runs[0].size(), runs[1].size());
+    ExpectTheTranscript(GetParam().name, TranscriptOf(runs[0]));
 }
 
 /// From the splash on, as a guest who plays two levels.
