@@ -111,6 +111,8 @@ UiRect& PutAtCardEnd(UiRect& box)
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign)
 {
     AddStatusPanel(form);
+    // Under the locks, what opens them.
+    AddLabel(form, "Text_Hint", "Locks_hint", {.role = TextRole::Caption}).wrap = false;
     for (const ShellGame& game : ShellGames) {
         SceneObject& card = AddGameCard(form, fmt::format("Panel_Game_{}", game.panelCode), game);
         Button& play = AddAction(card, fmt::format("Button_Play{}", game.panelCode), "Play",

@@ -175,7 +175,6 @@ private:
     {
         SceneObject& form = AddHome("ScrollView_GamesStatus", "Your_games");
         AddGamesBoard(form, starter, true);
-        AddLabel(form, "Text_Hint", "Games_hint", {.role = TextRole::Caption});
     }
 
     void AddTalents()
