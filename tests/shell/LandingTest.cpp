@@ -2,7 +2,9 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Links.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "server/UserAuthenticator.h"
 #include "support/app/FrontEnd.h"
 #include "support/players/MazePlayer.h"
 #include "telemetry/Logger.h"
@@ -254,6 +256,20 @@ TEST_F(Landing, TheCreditsLeadBackWhicheverGameWasPlayedLast)
         phone.Settle();
         ASSERT_EQ(SceneLoader::CurrentName(), "Landing") << game;
     }
+}
+
+TEST(LanguagePicker, ListsEnglishFirstAndTheOthersByTheirOwnNames)
+{
+    const FrontEnd phone;
+    std::vector<std::string> names;
+    for (const SceneObject* choice :
+         phone.Object("Canvas/Panel_LanguagePicker/ScrollWindow/ScrollContent/Languages").Children())
+        names.push_back(choice->Find<Text>("Text")->text);
+    EXPECT_THAT(names, testing::ElementsAreArray(
+                           {"English",  "Čeština", "Deutsch",    "Español",   "Français",  "Hrvatski",
+                            "Italiano", "Magyar",  "Nederlands", "Português", "Română",    "Slovenčina",
+                            "Srpski",   "Tagalog", "Tiếng Việt", "Türkçe",    "Български", "Русский",
+                            "עברית",    "العربية", "हिन्दी",      "简体中文",  "繁體中文"}));
 }
 
 TEST(CampaignLink, OpenedSignedOutLeadsThroughRegistrationToTheJobOnce)
