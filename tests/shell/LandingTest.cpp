@@ -344,7 +344,7 @@ TEST_F(Landing, AProfileChangeSendsOnlyWhatChanged)
     phone.Fill("InputField_PhoneNumber", "0123");
     phone.Fill("InputField_FirstName", "A\"da");
     phone.Click("Button_Update");
-    EXPECT_EQ(phone.TakeError(), "OK: Your profile has been saved.");
+    EXPECT_EQ(phone.TakeError(), "Saved: Your profile has been saved.");
     EXPECT_EQ(server.Requests("/v1/users/").back().body, R"({"first_name":"A\"da","phone_number":"0123"})");
 }
 
