@@ -245,6 +245,20 @@ TEST_F(Landing, ALinkDuringAFailingTalentFetchIsStillConfirmed)
     EXPECT_TRUE(phone.Shows("Popup_CampaignConfirmation"));
 }
 
+TEST_F(Landing, AfterAGameTheSettingsShowTheVersionAndCreditsOfTheWholeApp)
+{
+    phone.LogIn(ada);
+    phone.Service<GameInfo>().switchGame(GameInfo::GAME_PX);
+    SceneLoader::Load("Landing"); // as at the end of the game
+    phone.Settle();
+    phone.Click("Button_Settings");
+    EXPECT_EQ(phone.TextOf("Button_Version"), "Zelmo v2.03.01");
+
+    phone.Click("Button_Credits");
+    EXPECT_EQ(phone.TextOf("Text_Title1"), "Zelmo Games");
+    EXPECT_EQ(phone.TextOf("Text_Title2"), "v2.03.01");
+}
+
 TEST_F(Landing, TheCreditsLeadBackWhicheverGameWasPlayedLast)
 {
     phone.LogIn(ada);
