@@ -259,6 +259,20 @@ TEST_F(Landing, AfterAGameTheSettingsShowTheVersionAndCreditsOfTheWholeApp)
     EXPECT_EQ(phone.TextOf("Text_Title2"), "v2.03.01");
 }
 
+TEST_F(Landing, AFailedUserQueryAfterTheSignInLeavesTheFormReadyForAnotherTry)
+{
+    server.Inject("/graphql", Fault::Answer(503, "<HTML>down</HTML>"));
+    phone.LogIn(ada);
+    EXPECT_THAT(phone.TakeError(), StartsWith("Oops!"));
+    EXPECT_EQ(phone.LandingState(), "login");
+    EXPECT_FALSE(phone.Service<UserAuthenticator>().isLoggedIn());
+    EXPECT_EQ(phone.Get<TextField>("Canvas/" + InForm("ScrollView_Login", "InputField_Password")).text,
+              ada.password);
+
+    phone.Click("Button_Login");
+    EXPECT_EQ(phone.LandingState(), "gamesStatus");
+}
+
 TEST_F(Landing, TheCreditsLeadBackWhicheverGameWasPlayedLast)
 {
     phone.LogIn(ada);
