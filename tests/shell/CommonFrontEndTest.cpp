@@ -71,6 +71,23 @@ TEST_F(SingleGame, AGuestPlaysOnceAndALoginLinkThenClaimsTheSession)
     EXPECT_EQ(std::to_string(server.Sessions()[0].accountId), ada.id);
 }
 
+TEST_F(SingleGame, TheUpsellSaysThatItHoldsZelmosOnlyAfterAGame)
+{
+    constexpr const char* Title = "Panel_RegisterUpsell/ScrollWindow/ScrollContent/Text_Title1";
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    phone.Click("Button_MyZelmos");
+    EXPECT_EQ(phone.TextOf(Title), "Sign up to earn zelmos");
+    SceneLoader::Load("RegisterUpsell");
+    phone.Settle();
+    EXPECT_EQ(phone.TextOf("Text_Title1"), "Sign up to earn zelmos");
+
+    phone.Service<GameInfo>().CompletedGamePX = true;
+    ReturnFromTheGame();
+    EXPECT_EQ(phone.HubState(), "registerUpsell");
+    EXPECT_EQ(phone.TextOf(Title), "Well done! We have your zelmos.");
+}
+
 TEST(TepanyoApp, AGuestPlaysTheTutorialAndFourLevelsAndComesBackToTheFrontEnd)
 {
     FrontEnd phone{AppOptions{.product = Product::Tepanyo}};

@@ -55,6 +55,7 @@ private:
     void ForgetUser();
 
     void LoggedInBegin();
+    void RegisterUpsellBegin();
     bool IsClosedToGuest(const ShellGame& game) const;
     void ChangeLanguage();
     void Open(std::string_view state);
