@@ -88,6 +88,23 @@ TEST_F(SingleGame, TheUpsellSaysThatItHoldsZelmosOnlyAfterAGame)
     EXPECT_EQ(phone.TextOf(Title), "Well done! We have your zelmos.");
 }
 
+TEST_F(SingleGame, TypingAJobCodeEmptiesTheTitleAboveItForGood)
+{
+    constexpr const char* Title = "Panel_JobCode/ScrollWindow/ScrollContent/CanvasGroup/Label_JobCode";
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    phone.Click("Button_Menu");
+    phone.Click("Button_ZelmoCode");
+    EXPECT_EQ(phone.TextOf(Title), "Opportunity code");
+
+    phone.Fill("InputField_JobCode", "SAMPLE");
+    EXPECT_EQ(phone.TextOf(Title), "");
+    phone.Click("Button_Language");
+    phone.Click("Button_German");
+    EXPECT_EQ(phone.TextOf(Title), "");
+    EXPECT_EQ(phone.TextOf("Panel_JobCode/ScrollWindow/ScrollContent/Button_Submit"), "Senden");
+}
+
 TEST(TepanyoApp, AGuestPlaysTheTutorialAndFourLevelsAndComesBackToTheFrontEnd)
 {
     FrontEnd phone{AppOptions{.product = Product::Tepanyo}};

@@ -266,6 +266,11 @@ void Controller_CommonFrontEnd::SubmitJobCodeButtonClicked()
         Start(jobCodeSubmit(FieldText(InWindow("Panel_JobCode", "InputField_JobCode"))));
 }
 
+void Controller_CommonFrontEnd::UpdateJobCodeLabel()
+{
+    At<LocalizeStaticUIText>(InWindow("Panel_JobCode", "CanvasGroup/Label_JobCode")).SetKey("");
+}
+
 Routine Controller_CommonFrontEnd::jobCodeSubmit(std::string code)
 {
     constexpr std::string_view Status = "Panel_JobCodeStatus/Text_Status";

@@ -26,6 +26,8 @@ public:
     void CreditsButtonClicked() { Open("credits"); }
     void OtherGamesButtonClicked() { Open("otherGames"); }
     void SubmitJobCodeButtonClicked();
+    /// Empties the title above the job-code field for good, once the player types a code.
+    void UpdateJobCodeLabel();
     void CancelToLoggedInButtonClicked() { GotoState("loggedIn"); }
 
     void MenuButtonClicked();

@@ -117,8 +117,10 @@ private:
         AddLabel(texts, "Label_JobCode", "Opportunity_Code", {.role = TextRole::Title});
         AddParagraph(texts, "Text_Instructions", "Have_an_opportunity_code");
         const Action submit = Call(hub, &Hub::SubmitJobCodeButtonClicked);
-        AddTextField(content, "InputField_JobCode", {.placeholder = "Opportunity_Code"})
-            .OnSubmit.Add(hub, submit);
+        TextField& field = AddTextField(content, "InputField_JobCode", {.placeholder = "Opportunity_Code"});
+        field.OnSubmit.Add(hub, submit);
+        field.OnChanged.Add(hub,
+                            [update = Call(hub, &Hub::UpdateJobCodeLabel)](const std::string&) { update(); });
         AddAction(content, "Button_Submit", "Submit", submit);
     }
 
