@@ -101,7 +101,7 @@ SceneObject& AddGameCard(SceneObject& parent, std::string name, const ShellGame&
 
 UiRect& PutAtCardEnd(UiRect& box)
 {
-    constexpr Vec2 LeastSize{100, 46};
+    constexpr Vec2 LeastSize{88, 46};
     box.Sized(LeastSize.x, LeastSize.y);
     // A button grows with its label; a mark keeps its size.
     box.fitWidth = box.Object().Get<Button>() != nullptr;
