@@ -27,7 +27,7 @@ Vec2 GameCardLayout::EndRoom(const Parts& parts) const
     Vec2 largest{0};
     for (const UiRect* end : parts.ends)
         largest = glm::max(largest, SizeOf(*end));
-    return parts.ends.empty() ? largest : largest + Vec2(cornerMargin, 2 * cornerMargin);
+    return parts.ends.empty() ? largest : largest + Vec2(endMargin, 2 * endMargin);
 }
 
 float GameCardLayout::TextsWidth(const Parts& parts, float width) const
@@ -66,7 +66,7 @@ void GameCardLayout::Arrange(const Rect& area)
     if (parts.texts)
         parts.texts->AssignSlot({{area.min.x, area.min.y}, {area.min.x + textsWidth, top}});
     const float middle = (area.min.y + top) / 2;
-    const float right = area.max.x - cornerMargin;
+    const float right = area.max.x - endMargin;
     for (UiRect* end : parts.ends) {
         const Vec2 size = SizeOf(*end);
         end->AssignSlot({{right - size.x, middle - size.y / 2}, {right, middle + size.y / 2}});

@@ -9,7 +9,7 @@ namespace zelmo {
 /// of it, so that neither a long word for "Play" nor a text that ends on its side runs into the other.
 class GameCardLayout final : public UiLayout {
 public:
-    float cornerMargin = 14; ///< around what lies at the end of the texts
+    float endMargin = 14; ///< around what lies at the end of the texts
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
