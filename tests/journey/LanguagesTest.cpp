@@ -50,8 +50,13 @@ void Reveal(SceneObject& object)
 
 class EveryLanguage : public testing::TestWithParam<LanguageInfo> {};
 
+/// The front end's, on its canvas of 360 units across.
+constexpr float BodySize = 14;
+
 TEST_P(EveryLanguage, FitsTheBoxesOfTheWidgets)
 {
+    const std::set<std::string> frontEnd = {"Intro_Vertical", "Landing", "Common_FrontEnd", "GameTips",
+                                            "CombinedCredits"};
     for (const char* scene :
          {"Intro_Vertical", "Landing", "Common_FrontEnd", "GameTips", "CombinedCredits", "Level_Intro_HowTo",
           "Tutorial", "Game", "Tutorial_Flick_Flowers", "Defend_The_Gates", "000_00_Intro", "000_01_MainMenu",
@@ -63,6 +68,11 @@ TEST_P(EveryLanguage, FitsTheBoxesOfTheWidgets)
         phone.Run(3s); // for the first panels of a level
         for (const std::string& path : phone.OverflowingTexts())
             ADD_FAILURE() << scene << ": " << path << " overflows with " << phone.TextOf(path);
+        if (!frontEnd.contains(scene))
+            continue;
+        for (const std::string& path : phone.ShrunkTexts(BodySize))
+            ADD_FAILURE() << scene << ": " << path << " shrinks below the body size with "
+                          << phone.TextOf(path);
     }
 }
 

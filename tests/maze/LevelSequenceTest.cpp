@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "maze/LevelController_PX.h"
 #include "server/UserAuthenticator.h"
+#include "support/app/FrontEnd.h"
 #include "telemetry/Logger.h"
 
 namespace zelmo {
@@ -53,6 +54,31 @@ TEST(LevelSequence, ByDefaultRunsThroughTwentyOneLevels)
     EXPECT_THAT(won,
                 ElementsAre(0, 9, 11, 5, 10, 22, 23, 21, 39, 41, 7, 37, 27, 43, 16, 12, 18, 6, 13, 17, 14));
     EXPECT_EQ(SceneLoader::CurrentName(), "RotateToVertical");
+}
+
+TEST(LevelSequence, GoesOnAfterARestartWhereTheAccountLeftOff)
+{
+    FrontEnd phone(AppOptions{.product = Product::Combined, .server = {.mazeLevels = {3, 12, 5}}});
+    const localserver::User ada = phone.server.CreateUser();
+    const auto startMaze = [&] {
+        phone.SkipOpening();
+        phone.LogIn(ada);
+        phone.Click("Button_PlayPX");
+    };
+    startMaze();
+    ASSERT_TRUE(phone.UntilScene("Level_Intro_HowTo", 30s));
+    ASSERT_TRUE(MazePlayer(phone).WinLevel());
+    ASSERT_TRUE(phone.UntilScene("Level_Linked_Brick_A", 30s));
+
+    phone.Restart();
+    startMaze();
+    ASSERT_TRUE(phone.UntilScene("Level_Linked_Brick_A", 30s));
+    EXPECT_THAT(LevelController_PX::GetLevelList(),
+                ElementsAre("Level_Linked_Brick_A", "Level_SetShift_Normal_Square_A"));
+    ASSERT_TRUE(MazePlayer(phone).PlayGame());
+    ASSERT_TRUE(phone.UntilScene("Landing", 30s));
+    phone.Settle();
+    EXPECT_TRUE(phone.Service<GameInfo>().CompletedGamePX);
 }
 
 TEST(LevelSequence, StaysAsItIsWhenNoNumberNamesALevel)

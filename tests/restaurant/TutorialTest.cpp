@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "restaurant/GameDataTracker.h"
 #include "restaurant/Restaurant.h"
@@ -62,6 +63,35 @@ TEST(Tutorial, WaitsForTheChefAndTheMealAndCanBeRestarted)
     EXPECT_TRUE(phone.Shows("Tutorial_Panel_1"));
     EXPECT_EQ(Steps(phone.Messages("LevelEvent_TutorialInteraction")).back(), "0");
     EXPECT_THAT(phone.Messages("LevelEvent_StartLevel"), SizeIs(2));
+}
+
+/// The pixels that the open panel's ring covers while it swells and shrinks, over more than one throb.
+Rect RingReach(AppPhone& phone)
+{
+    constexpr int Frames = 90;
+    Rect reach = UiRect::Of(phone.Object("Highlight")).ScreenBounds();
+    for (int frame = 0; frame < Frames; ++frame) {
+        phone.Step();
+        const Rect now = UiRect::Of(phone.Object("Highlight")).ScreenBounds();
+        reach = {glm::min(reach.min, now.min), glm::max(reach.max, now.max)};
+    }
+    return reach;
+}
+
+TEST(Tutorial, KeepsEveryRingOnTheScreenWhileItThrobs)
+{
+    AppPhone phone({.scene = "Tutorial"});
+    const Rect screen{{0, 0}, Screen::Size()};
+    phone.Tap("Button_Next");
+    phone.Tap("Button");
+    for (const char* panel : {"2", "3", "4", "5", "6", "7", "8", "9"}) {
+        ASSERT_TRUE(
+            phone.Until([&] { return phone.Shows(fmt::format("Tutorial_Panel_{}/Highlight", panel)); }));
+        const Rect reach = RingReach(phone);
+        EXPECT_TRUE(screen.Contains(reach.min) && screen.Contains(reach.max)) << "panel " << panel;
+        if (phone.Shows("Button"))
+            phone.Tap("Button");
+    }
 }
 
 TEST(Tutorial, AQuestionMarkShowsAndHidesItsNote)

@@ -36,9 +36,9 @@ protected:
         ASSERT_TRUE(phone.Until([&] { return !logger.isCreatingSession(); }));
     }
 
-    void EndLevel(int level)
+    void EndLevel(int level, std::string_view outcome = "skipped")
     {
-        Logger::QuickQueueMessage(LevelEvent_LevelEnd_PX(LevelValues{.levelID = level}, 0, "skipped"));
+        Logger::QuickQueueMessage(LevelEvent_LevelEnd_PX(LevelValues{.levelID = level}, 0, outcome));
         phone.Messages();
     }
 };
@@ -92,6 +92,29 @@ TEST_F(StandIn, CountsAClaimedGameAsPlayedOnceItsLastLevelHasEnded)
     EndLevel(12);
     Finish(account.getUserGraphQL());
     EXPECT_TRUE(info.CompletedGamePX);
+}
+
+TEST_F(StandIn, LeavesTheMazeLevelsThatTheAccountHasWonOutOfItsList)
+{
+    server.SetMazeLevels({40, 12, 5});
+    const auto levelListOfANewSession = [&] {
+        info.LevelList.clear();
+        OpenMazeSession();
+        return info.LevelList;
+    };
+    SignIn();
+    EXPECT_THAT(levelListOfANewSession(), ElementsAre(40, 12, 5));
+
+    EndLevel(0, "won");
+    EndLevel(12, "skipped");
+    EXPECT_THAT(levelListOfANewSession(), ElementsAre(12, 5));
+
+    EndLevel(12, "won");
+    EndLevel(5, "won");
+    EXPECT_THAT(levelListOfANewSession(), ElementsAre(40, 12, 5));
+
+    account.prepUnregisteredUser();
+    EXPECT_THAT(levelListOfANewSession(), ElementsAre(40, 12, 5));
 }
 
 TEST_F(StandIn, ItsSignInPageEndsInALoginLink)

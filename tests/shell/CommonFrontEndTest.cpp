@@ -71,6 +71,40 @@ TEST_F(SingleGame, AGuestPlaysOnceAndALoginLinkThenClaimsTheSession)
     EXPECT_EQ(std::to_string(server.Sessions()[0].accountId), ada.id);
 }
 
+TEST_F(SingleGame, TheUpsellSaysThatItHoldsZelmosOnlyAfterAGame)
+{
+    constexpr const char* Title = "Panel_RegisterUpsell/ScrollWindow/ScrollContent/Text_Title1";
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    phone.Click("Button_MyZelmos");
+    EXPECT_EQ(phone.TextOf(Title), "Sign up to earn zelmos");
+    SceneLoader::Load("RegisterUpsell");
+    phone.Settle();
+    EXPECT_EQ(phone.TextOf("Text_Title1"), "Sign up to earn zelmos");
+
+    phone.Service<GameInfo>().CompletedGamePX = true;
+    ReturnFromTheGame();
+    EXPECT_EQ(phone.HubState(), "registerUpsell");
+    EXPECT_EQ(phone.TextOf(Title), "Well done! We have your zelmos.");
+}
+
+TEST_F(SingleGame, TypingAJobCodeEmptiesTheTitleAboveItForGood)
+{
+    constexpr const char* Title = "Panel_JobCode/ScrollWindow/ScrollContent/CanvasGroup/Label_JobCode";
+    phone.SkipOpening();
+    phone.Click("Button_PlayNow");
+    phone.Click("Button_Menu");
+    phone.Click("Button_ZelmoCode");
+    EXPECT_EQ(phone.TextOf(Title), "Opportunity code");
+
+    phone.Fill("InputField_JobCode", "SAMPLE");
+    EXPECT_EQ(phone.TextOf(Title), "");
+    phone.Click("Button_Language");
+    phone.Click("Button_German");
+    EXPECT_EQ(phone.TextOf(Title), "");
+    EXPECT_EQ(phone.TextOf("Panel_JobCode/ScrollWindow/ScrollContent/Button_Submit"), "Senden");
+}
+
 TEST(TepanyoApp, AGuestPlaysTheTutorialAndFourLevelsAndComesBackToTheFrontEnd)
 {
     FrontEnd phone{AppOptions{.product = Product::Tepanyo}};

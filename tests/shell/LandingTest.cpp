@@ -2,7 +2,9 @@
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Links.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "server/UserAuthenticator.h"
 #include "support/app/FrontEnd.h"
 #include "support/players/MazePlayer.h"
 #include "telemetry/Logger.h"
@@ -243,6 +245,34 @@ TEST_F(Landing, ALinkDuringAFailingTalentFetchIsStillConfirmed)
     EXPECT_TRUE(phone.Shows("Popup_CampaignConfirmation"));
 }
 
+TEST_F(Landing, AfterAGameTheSettingsShowTheVersionAndCreditsOfTheWholeApp)
+{
+    phone.LogIn(ada);
+    phone.Service<GameInfo>().switchGame(GameInfo::GAME_PX);
+    SceneLoader::Load("Landing"); // as at the end of the game
+    phone.Settle();
+    phone.Click("Button_Settings");
+    EXPECT_EQ(phone.TextOf("Button_Version"), "Zelmo v2.03.01");
+
+    phone.Click("Button_Credits");
+    EXPECT_EQ(phone.TextOf("Text_Title1"), "Zelmo Games");
+    EXPECT_EQ(phone.TextOf("Text_Title2"), "v2.03.01");
+}
+
+TEST_F(Landing, AFailedUserQueryAfterTheSignInLeavesTheFormReadyForAnotherTry)
+{
+    server.Inject("/graphql", Fault::Answer(503, "<HTML>down</HTML>"));
+    phone.LogIn(ada);
+    EXPECT_THAT(phone.TakeError(), StartsWith("Oops!"));
+    EXPECT_EQ(phone.LandingState(), "login");
+    EXPECT_FALSE(phone.Service<UserAuthenticator>().isLoggedIn());
+    EXPECT_EQ(phone.Get<TextField>("Canvas/" + InForm("ScrollView_Login", "InputField_Password")).text,
+              ada.password);
+
+    phone.Click("Button_Login");
+    EXPECT_EQ(phone.LandingState(), "gamesStatus");
+}
+
 TEST_F(Landing, TheCreditsLeadBackWhicheverGameWasPlayedLast)
 {
     phone.LogIn(ada);
@@ -254,6 +284,20 @@ TEST_F(Landing, TheCreditsLeadBackWhicheverGameWasPlayedLast)
         phone.Settle();
         ASSERT_EQ(SceneLoader::CurrentName(), "Landing") << game;
     }
+}
+
+TEST(LanguagePicker, ListsEnglishFirstAndTheOthersByTheirOwnNames)
+{
+    const FrontEnd phone;
+    std::vector<std::string> names;
+    for (const SceneObject* choice :
+         phone.Object("Canvas/Panel_LanguagePicker/ScrollWindow/ScrollContent/Languages").Children())
+        names.push_back(choice->Find<Text>("Text")->text);
+    EXPECT_THAT(names, testing::ElementsAreArray(
+                           {"English",  "Čeština", "Deutsch",    "Español",   "Français",  "Hrvatski",
+                            "Italiano", "Magyar",  "Nederlands", "Português", "Română",    "Slovenčina",
+                            "Srpski",   "Tagalog", "Tiếng Việt", "Türkçe",    "Български", "Русский",
+                            "עברית",    "العربية", "हिन्दी",      "简体中文",  "繁體中文"}));
 }
 
 TEST(CampaignLink, OpenedSignedOutLeadsThroughRegistrationToTheJobOnce)
@@ -364,7 +408,7 @@ TEST_F(Landing, AProfileChangeSendsOnlyWhatChanged)
     phone.Fill("InputField_PhoneNumber", "0123");
     phone.Fill("InputField_FirstName", "A\"da");
     phone.Click("Button_Update");
-    EXPECT_EQ(phone.TakeError(), "OK: Your profile has been saved.");
+    EXPECT_EQ(phone.TakeError(), "Saved: Your profile has been saved.");
     EXPECT_EQ(server.Requests("/v1/users/").back().body, R"({"first_name":"A\"da","phone_number":"0123"})");
 }
 

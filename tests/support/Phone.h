@@ -82,6 +82,9 @@ public:
     std::string TextOf(std::string_view path) const;
     /// The paths of the texts on active objects that stick out of their boxes, on the screen or in the world.
     std::vector<std::string> OverflowingTexts() const;
+    /// The paths of the texts on active objects of the screen that are drawn smaller than so many units of
+    /// their canvas, after shrinking to fit.
+    std::vector<std::string> ShrunkTexts(float least) const;
 
     /// Closes the app in order; the data folder stays.
     void Quit();

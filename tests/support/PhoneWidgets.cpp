@@ -149,4 +149,13 @@ std::vector<std::string> Phone::OverflowingTexts() const
     return paths;
 }
 
+std::vector<std::string> Phone::ShrunkTexts(float least) const
+{
+    std::vector<std::string> paths;
+    for (Text* text : Scene::FindAll<Text>())
+        if (text->IsOn() && !text->text.empty() && text->ShownSize() < least)
+            paths.push_back(text->Object().Path());
+    return paths;
+}
+
 } // namespace zelmo

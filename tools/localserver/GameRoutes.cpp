@@ -10,27 +10,43 @@ namespace {
 
 constexpr std::size_t SessionIdLength = 20;
 
-/// The maze plays a level once, at its first place in the list, and several numbers name its first lesson.
-int LastMazeLevel(const std::vector<int>& numbers)
+constexpr int FirstMazeLesson = 0;
+
+/// Several numbers name the maze's first lesson, which reports itself by the first of them.
+int MazeLevelOf(int number)
 {
     static const std::set<int> firstLessonAliases = {3, 40, 42, 44, 45, 46, 47, 48, 49, 50};
-    constexpr int firstLesson = 0;
+    return firstLessonAliases.contains(number) ? FirstMazeLesson : number;
+}
 
+/// The maze plays a level once, at its first place in the list.
+int LastMazeLevel(const std::vector<int>& numbers)
+{
     std::set<int> seen;
-    int last = firstLesson;
+    int last = FirstMazeLesson;
     for (int number : numbers.empty() ? Options().mazeLevels : numbers) {
-        const int level = firstLessonAliases.contains(number) ? firstLesson : number;
+        const int level = MazeLevelOf(number);
         if (seen.insert(level).second)
             last = level;
     }
     return last;
 }
 
-int LastLevel(const Options& options, const std::string& gameName)
+/// The maze goes on where the account left off: the levels it has completed are left out, unless that
+/// leaves nothing, when it plays them all again. A guest plays them all.
+std::vector<int> MazeLevelsToPlay(Backend& backend, const GameSession& session)
 {
-    if (gameName == MazeGame)
-        return LastMazeLevel(options.mazeLevels);
-    return gameName == RestaurantGame ? options.lastRestaurantLevel : options.lastDefenceLevel;
+    const std::vector<int>& all = backend.options.mazeLevels;
+    if (session.openedAsGuest)
+        return all;
+
+    const auto completed = backend.store.CompletedLevels(session.accountId, MazeGame);
+    std::vector<int> remaining;
+    for (int number : all) {
+        if (std::ranges::count(completed, MazeLevelOf(number)) == 0)
+            remaining.push_back(number);
+    }
+    return remaining.empty() ? all : remaining;
 }
 
 GameSession RequestedSession(const Call& call)
@@ -45,20 +61,25 @@ GameSession RequestedSession(const Call& call)
     session.gameName = TextMember(body, "gameName");
     session.version = TextMember(body, "gameVersionName");
     session.deviceId = call.request.Header("Zelmo-Device-Id");
-    session.lastLevel = LastLevel(call.backend.options, session.gameName);
     RequireKnownGame(session.gameName);
     return session;
 }
 
-Reply Open(Backend& backend, const GameSession& session)
+Reply Open(Backend& backend, GameSession session)
 {
-    backend.store.AddSession(session);
-
     Json reply = {{"gameSessionId", session.id}, {"completedLevels", Json::array()}};
     if (!session.openedAsGuest)
         reply["completedLevels"] = backend.store.CompletedLevels(session.accountId, session.gameName);
-    if (session.gameName == MazeGame)
-        reply["levelList"] = backend.options.mazeLevels;
+    if (session.gameName == MazeGame) {
+        const std::vector<int> levels = MazeLevelsToPlay(backend, session);
+        session.lastLevel = LastMazeLevel(levels);
+        reply["levelList"] = levels;
+    } else {
+        const Options& options = backend.options;
+        session.lastLevel =
+            session.gameName == RestaurantGame ? options.lastRestaurantLevel : options.lastDefenceLevel;
+    }
+    backend.store.AddSession(session);
     return JsonReply(reply, 201);
 }
 

@@ -72,6 +72,9 @@ public:
     int LevelListSize = 1;
     int LevelCount = 0; ///< maze levels played
 
+    /// The combined app's version, whichever game it is playing.
+    std::string CombinedVersion() const { return VersionPrefix + GameVersionCombined; }
+
     /// The product that a program with so many scenes is.
     static int GameOfSceneCount(std::size_t scenes);
 

@@ -6,30 +6,32 @@
 namespace zelmo {
 namespace {
 
+/// In the order in which a picker lists them: English, then by each language's own name, its letters taken
+/// without their accents, and the scripts in the order Latin, Cyrillic, Hebrew, Arabic, Devanagari, Chinese.
 constexpr LanguageInfo Table[] = {
     {"English", "en", true, "English"},
-    {"Arabic", "ar", false, "العربية"},
-    {"Bulgarian", "BG", false, "Български"},
-    {"ChineseSimplified", "zh-Hans", false, "简体中文"},
-    {"ChineseTraditional", "zh-HK", false, "繁體中文"},
-    {"Croatian", "hr", false, "Hrvatski"},
     {"Czech", "cs", false, "Čeština"},
-    {"French", "fr", true, "Français"},
-    {"Hungarian", "hu", false, "Magyar"},
-    {"Italian", "it", true, "Italiano"},
     {"German", "de", true, "Deutsch"},
-    {"Hindi", "hi", false, "हिन्दी"},
-    {"Hebrew", "he", false, "עברית"},
+    {"Spanish", "es", true, "Español"},
+    {"French", "fr", true, "Français"},
+    {"Croatian", "hr", false, "Hrvatski"},
+    {"Italian", "it", true, "Italiano"},
+    {"Hungarian", "hu", false, "Magyar"},
+    {"Dutch", "nl", true, "Nederlands"},
     {"Portuguese", "pt", true, "Português"},
     {"Romanian", "ro", false, "Română"},
-    {"Spanish", "es", true, "Español"},
-    {"Serbian", "sr", true, "Srpski"},
     {"Slovak", "sk", false, "Slovenčina"},
+    {"Serbian", "sr", true, "Srpski"},
     {"Tagalog", "tl", true, "Tagalog"},
-    {"Dutch", "nl", true, "Nederlands"},
-    {"Turkish", "tr", false, "Türkçe"},
     {"Vietnamese", "vi", false, "Tiếng Việt"},
+    {"Turkish", "tr", false, "Türkçe"},
+    {"Bulgarian", "BG", false, "Български"},
     {"Russian", "ru", false, "Русский"},
+    {"Hebrew", "he", false, "עברית"},
+    {"Arabic", "ar", false, "العربية"},
+    {"Hindi", "hi", false, "हिन्दी"},
+    {"ChineseSimplified", "zh-Hans", false, "简体中文"},
+    {"ChineseTraditional", "zh-HK", false, "繁體中文"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> OtherSpellings[] = {

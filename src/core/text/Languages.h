@@ -13,7 +13,7 @@ struct LanguageInfo {
     std::string_view nativeName; ///< in its own script, in logical order
 };
 
-/// English first.
+/// English first, then in the order of their own names.
 std::span<const LanguageInfo> Languages();
 
 /// By name in any case, or by one of the few other accepted spellings. Null for anything else, also for a

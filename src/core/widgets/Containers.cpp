@@ -87,11 +87,16 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, Color color)
 
 SceneObject& AddCard(SceneObject& parent, std::string name)
 {
-    const Theme& theme = ThemeOf(parent);
-    SceneObject& card = AddColumn(parent, std::move(name), WithMargins(theme));
-    card.Add<Image>(theme.surface, theme.margin).shadow = {
-        .blur = theme.spacing, .offset = {0, -theme.spacing / 4}, .color = theme.shadow};
+    SceneObject& card = AddColumn(parent, std::move(name), WithMargins(ThemeOf(parent)));
+    MakeCardFace(card);
     return card;
+}
+
+void MakeCardFace(SceneObject& object)
+{
+    const Theme& theme = ThemeOf(object);
+    object.Add<Image>(theme.surface, theme.margin).shadow = {
+        .blur = theme.spacing, .offset = {0, -theme.spacing / 4}, .color = theme.shadow};
 }
 
 SceneObject& AddPopup(SceneObject& parent, std::string name, std::string cardName)

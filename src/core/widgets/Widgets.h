@@ -46,6 +46,8 @@ SceneObject& AddGrid(SceneObject& parent, std::string name, std::size_t columns)
 SceneObject& AddPanel(SceneObject& parent, std::string name, Color color);
 /// A raised, rounded column.
 SceneObject& AddCard(SceneObject& parent, std::string name);
+/// The raised, rounded face of a card, for an object that lays out its children in a way of its own.
+void MakeCardFace(SceneObject& object);
 /// Dims and blocks the parent with the object `name`, and returns the card in the middle of that. The card
 /// stays on the screen whatever it holds: when the screen is too short for it all, the labels on the card
 /// give way to the rest, such as its buttons, and end in an ellipsis.

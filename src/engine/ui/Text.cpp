@@ -24,6 +24,11 @@ bool Text::Overflows()
     return !text.empty() && !Fits(SetIn(box), box);
 }
 
+float Text::ShownSize()
+{
+    return text.empty() ? size : SetIn(Box().CurrentSize()).FittedSize();
+}
+
 float Text::PreferredWidth() const
 {
     return Unwrapped().Size().x;

@@ -33,6 +33,8 @@ public:
     std::vector<TextRange> WrappedLines();
     /// Whether it sticks out of its box, even after shrinking.
     bool Overflows();
+    /// The size at which it is drawn in its box, after any shrinking.
+    float ShownSize();
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

@@ -11,7 +11,6 @@ constexpr float PopScale = 0.7F;
 constexpr float PopSeconds = 0.25F;
 constexpr Vec3 FloatOffset{0, 0.2F, 0};
 constexpr float FloatSeconds = 1.2F;
-constexpr float ThrobScale = 1.1F;
 constexpr float ThrobSeconds = 0.55F;
 constexpr float SecondsPerTurn = 24;
 constexpr float FadeSeconds = 0.25F;
@@ -31,7 +30,7 @@ void FloatUp::OnStart()
 
 void Throb::OnStart()
 {
-    Tween::Scale(Object(), ThrobScale, ThrobSeconds).With(Ease::InOutSine).Yoyo().RealTime();
+    Tween::Scale(Object(), LargestScale, ThrobSeconds).With(Ease::InOutSine).Yoyo().RealTime();
 }
 
 void Revolve::OnStart()

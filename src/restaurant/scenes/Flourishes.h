@@ -18,6 +18,10 @@ class FloatUp final : public Component {
 
 /// Swells and shrinks without end, to draw the eye.
 class Throb final : public Component {
+public:
+    static constexpr float LargestScale = 1.1F;
+
+private:
     void OnStart() override;
 };
 

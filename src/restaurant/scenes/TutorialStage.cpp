@@ -18,6 +18,8 @@ constexpr float InstructionSize = 0.32F;
 constexpr float NoteSize = 0.22F;
 constexpr float BoardMargin = 0.28F;
 constexpr Vec2 BadgeTapSize{0.8F, 0.8F};
+constexpr float RingMargin = 0.08F;   ///< between a highlighted area and its ring
+constexpr float ScreenMargin = 0.04F; ///< kept between a ring and the edge of the screen
 
 UiRect& Cover(SceneObject& object, const Rect& area)
 {
@@ -40,6 +42,14 @@ Sprite Art(std::string_view sheet, std::string_view name)
 Sprite CustomerArt(std::string_view look, std::string_view pose)
 {
     return Art(look, fmt::format("{}_{}", look, pose));
+}
+
+/// Cut where it would leave the screen once it has swollen to its largest.
+Rect KeptOnScreen(const Rect& ring)
+{
+    const Vec2 swell = ring.Size() * ((Throb::LargestScale - 1) / 2);
+    const Rect screen = Insets::All(ScreenMargin).Inside(Rect::Around({0, 0}, plan::ViewSize));
+    return {glm::max(ring.min, screen.min + swell), glm::min(ring.max, screen.max - swell)};
 }
 
 } // namespace
@@ -156,7 +166,9 @@ Button& TutorialStage::LabelledButton(std::string name, const Rect& area, Button
 
 void TutorialStage::Highlight(const Rect& area)
 {
-    Board("Highlight", "highlight", Insets::All(-0.08F).Inside(area)).Object().Add<Throb>();
+    Board("Highlight", "highlight", KeptOnScreen(Insets::All(-RingMargin).Inside(area)))
+        .Object()
+        .Add<Throb>();
 }
 
 Button& TutorialStage::Target(const Rect& area, Vec2 handSide)

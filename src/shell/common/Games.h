@@ -74,4 +74,11 @@ inline bool AllGamesCompleted(const GameInfo& info)
     return std::ranges::all_of(ShellGames, [&](const ShellGame& game) { return info.*game.completed; });
 }
 
+/// A game has been completed in this run, or the device is known to have played one (or could not ask).
+inline bool HasPlayedAnyGame(const GameInfo& info, const UserAuthenticator& account)
+{
+    return std::ranges::any_of(
+        ShellGames, [&](const ShellGame& game) { return info.*game.completed || !(account.*game.eligible); });
+}
+
 } // namespace zelmo

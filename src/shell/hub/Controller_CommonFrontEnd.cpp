@@ -1,6 +1,7 @@
 #include "shell/hub/Controller_CommonFrontEnd.h"
 
 #include "core/save/GameDataManager.h"
+#include "core/text/LocalizeStaticUIText.h"
 #include "core/text/Localizer.h"
 #include "engine/Engine.h"
 #include "engine/platform/Links.h"
@@ -42,7 +43,7 @@ void Controller_CommonFrontEnd::InitStates()
     AddViewState("otherGames", "Panel_OtherGames");
     AddState({.name = "logout"});
     AddViewState("endGame", "Panel_EndGame");
-    AddViewState("registerUpsell", "Panel_RegisterUpsell");
+    AddViewState("registerUpsell", "Panel_RegisterUpsell", [this] { RegisterUpsellBegin(); });
 }
 
 void Controller_CommonFrontEnd::OnStart()
@@ -240,6 +241,16 @@ bool Controller_CommonFrontEnd::IsClosedToGuest(const ShellGame& game) const
            (*gameInfo.*game.completed || !(*authenticator.*game.eligible));
 }
 
+/// Before any play there are no zelmos to keep yet.
+void Controller_CommonFrontEnd::RegisterUpsellBegin()
+{
+    const bool played = HasPlayedAnyGame(*gameInfo, *authenticator);
+    At<LocalizeStaticUIText>(InWindow("Panel_RegisterUpsell", "Text_Title1"))
+        .SetKey(played ? "Congratulations_We_Have_Your_Zelmos" : "Log_In_To_Earn_Zelmos");
+    At<LocalizeStaticUIText>(InWindow("Panel_RegisterUpsell", "Text_Title2"))
+        .SetKey(played ? "Log_In_Or_Create_An_Account" : "Account_makes_games_count");
+}
+
 void Controller_CommonFrontEnd::PlayButtonClicked(const ShellGame& game)
 {
     if (IsClosedToGuest(game))
@@ -268,6 +279,11 @@ void Controller_CommonFrontEnd::SubmitJobCodeButtonClicked()
     GotoState("jobCodeStatus");
     if (!authenticator->isAddingJobCode())
         Start(jobCodeSubmit(FieldText(InWindow("Panel_JobCode", "InputField_JobCode"))));
+}
+
+void Controller_CommonFrontEnd::UpdateJobCodeLabel()
+{
+    At<LocalizeStaticUIText>(InWindow("Panel_JobCode", "CanvasGroup/Label_JobCode")).SetKey("");
 }
 
 Routine Controller_CommonFrontEnd::jobCodeSubmit(std::string code)

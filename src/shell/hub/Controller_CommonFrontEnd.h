@@ -26,6 +26,8 @@ public:
     void CreditsButtonClicked() { Open("credits"); }
     void OtherGamesButtonClicked() { Open("otherGames"); }
     void SubmitJobCodeButtonClicked();
+    /// Empties the title above the job-code field for good, once the player types a code.
+    void UpdateJobCodeLabel();
     void CancelToLoggedInButtonClicked() { GotoState("loggedIn"); }
 
     void MenuButtonClicked();
@@ -57,6 +59,7 @@ private:
     void ForgetUser();
 
     void LoggedInBegin();
+    void RegisterUpsellBegin();
     bool IsClosedToGuest(const ShellGame& game) const;
     void ChangeLanguage();
     void Open(std::string_view state);

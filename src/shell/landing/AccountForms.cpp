@@ -51,11 +51,17 @@ Routine AccountForms::loginSubmit()
         Errors().DisplayFailure(authenticator->ErrorString);
         co_return;
     }
-    ForgetPasswords();
     // The reply to an empty change brings the user's names. It comes first, as both requests share one error
     // text.
     co_await Get<ProfileView>()->patchUser("{}");
     co_await Landing().RefreshUser();
+    // Without the user's record the screen cannot go on. Nobody stays signed in on the form then, and what
+    // was typed stays for another try.
+    if (!authenticator->ErrorString.empty()) {
+        Landing().SignOut();
+        co_return;
+    }
+    ForgetPasswords();
 }
 
 Routine AccountForms::registerSubmit()

@@ -55,7 +55,7 @@ Routine ProfileView::patchUser(std::string body)
     if (!authenticator->ErrorString.empty())
         Errors().DisplayFailure(authenticator->ErrorString);
     else if (Landing().IsInState("profile"))
-        Errors().DisplayNetworkError("User_Updated", "OK");
+        Errors().DisplayNetworkError("User_Updated", "Profile_saved");
 }
 
 } // namespace zelmo

@@ -9,7 +9,8 @@ namespace zelmo {
 
 void SettingsView::OnStart()
 {
-    SetText(InForm("ScrollView_Settings", "Button_Version/Text"), "Zelmo v" + gameInfo->Version);
+    // The game played last is still the product, but these settings are the combined app's.
+    SetText(InForm("ScrollView_Settings", "Button_Version/Text"), "Zelmo v" + gameInfo->CombinedVersion());
 }
 
 void SettingsView::RevealReplayableGamesClicked()

@@ -75,14 +75,14 @@ private:
         AddHeading(page, "Text_Status", "");
     }
 
-    /// The whole card is the button; its corner says whether the game is still to be played.
+    /// The whole card is the button; the end of its texts says whether the game is still to be played.
     void AddPlayButton(SceneObject& list, const ShellGame& game)
     {
         SceneObject& card = AddGameCard(list, fmt::format("Button_Play{}", game.code), game);
         const Action play = Call(hub, &Hub::PlayButtonClicked, game);
         card.Add<Button>().OnClick.Add(hub, play);
-        PutInCorner(AddAction(card, "Unplayed", "Play", play, {.icon = CommonIcon("play")}).Box());
-        PutInCorner(AddImage(card, "Checkmark", Art("done")).Box());
+        PutAtCardEnd(AddAction(card, "Unplayed", "Play", play, {.icon = CommonIcon("play")}).Box());
+        PutAtCardEnd(AddImage(card, "Checkmark", Art("done")).Box());
     }
 
     void AddGames()
@@ -117,8 +117,10 @@ private:
         AddLabel(texts, "Label_JobCode", "Opportunity_Code", {.role = TextRole::Title});
         AddParagraph(texts, "Text_Instructions", "Have_an_opportunity_code");
         const Action submit = Call(hub, &Hub::SubmitJobCodeButtonClicked);
-        AddTextField(content, "InputField_JobCode", {.placeholder = "Opportunity_Code"})
-            .OnSubmit.Add(hub, submit);
+        TextField& field = AddTextField(content, "InputField_JobCode", {.placeholder = "Opportunity_Code"});
+        field.OnSubmit.Add(hub, submit);
+        field.OnChanged.Add(hub,
+                            [update = Call(hub, &Hub::UpdateJobCodeLabel)](const std::string&) { update(); });
         AddAction(content, "Button_Submit", "Submit", submit);
     }
 

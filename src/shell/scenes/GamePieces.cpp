@@ -3,6 +3,7 @@
 #include "core/text/LocalizeStaticUIText.h"
 #include "engine/scene/SceneLoader.h"
 #include "shell/common/Feedback.h"
+#include "shell/common/GameCardLayout.h"
 #include "shell/common/GameStarter.h"
 #include "shell/common/GamesBoard.h"
 #include "shell/landing/ListItems.h"
@@ -87,29 +88,36 @@ Image& AddGameIcon(SceneObject& parent, std::string name, const ShellGame& game,
 
 SceneObject& AddGameCard(SceneObject& parent, std::string name, const ShellGame& game)
 {
-    SceneObject& card = AddCard(parent, std::move(name));
-    card.Get<ColumnLayout>()->style = {};
+    SceneObject& card = AddBox(parent, std::move(name)).Object();
+    card.Add<GameCardLayout>();
+    MakeCardFace(card);
     AddGamePicture(card, game);
-    SceneObject& texts = AddColumn(card, "Texts", LayoutStyle{.spacing = 2, .padding = {16, 12, 122, 14}});
+    SceneObject& texts = AddColumn(card, "Texts", LayoutStyle{.spacing = 2, .padding = {16, 12, 16, 14}});
     AddHeading(texts, "Text_Title", game.TitleKey(), TextAlign::Start);
     AddLabel(texts, "Text_Description", game.DescriptionKey(),
              {.role = TextRole::Caption, .align = TextAlign::Start});
     return card;
 }
 
-UiRect& PutInCorner(UiRect& box)
+UiRect& PutAtCardEnd(UiRect& box)
 {
-    return box.Place(anchor::BottomRight, {-14, 20}, {100, 46});
+    constexpr Vec2 LeastSize{88, 46};
+    box.Sized(LeastSize.x, LeastSize.y);
+    // A button grows with its label; a mark keeps its size.
+    box.fitWidth = box.Object().Get<Button>() != nullptr;
+    return box;
 }
 
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign)
 {
     AddStatusPanel(form);
+    // Under the locks, what opens them.
+    AddLabel(form, "Text_Hint", "Locks_hint", {.role = TextRole::Caption}).wrap = false;
     for (const ShellGame& game : ShellGames) {
         SceneObject& card = AddGameCard(form, fmt::format("Panel_Game_{}", game.panelCode), game);
         Button& play = AddAction(card, fmt::format("Button_Play{}", game.panelCode), "Play",
                                  Call(starter, &GameStarter::Play, game), {.icon = CommonIcon("play")});
-        PutInCorner(play.Box());
+        PutAtCardEnd(play.Box());
     }
     form.Add<GamesBoard>().followsCampaign = followsCampaign;
 }

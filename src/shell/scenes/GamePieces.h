@@ -15,10 +15,10 @@ namespace zelmo::shell {
 SceneObject& AddGamePicture(SceneObject& parent, const ShellGame& game);
 Image& AddGameIcon(SceneObject& parent, std::string name, const ShellGame& game, float size);
 
-/// A white card with the game's picture, name and description. It returns the card, and its corner is
-/// free for a button or a mark.
+/// A white card with the game's picture, name and description. It returns the card; a button or a mark
+/// added to it next goes at the end of the texts, through `PutAtCardEnd`.
 SceneObject& AddGameCard(SceneObject& parent, std::string name, const ShellGame& game);
-UiRect& PutInCorner(UiRect& box);
+UiRect& PutAtCardEnd(UiRect& box);
 
 /// Fills a form with the badges and the game panels, and makes it a `GamesBoard`.
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign);

@@ -14,9 +14,12 @@
 namespace zelmo::shell {
 namespace {
 
-constexpr float FooterHeight = 64;
-constexpr float TalentWidth = 100;
-constexpr float StripHeight = 136;
+constexpr float FooterHeight = 70;
+/// Wide enough for the longest single word of a talent's name at the body size.
+constexpr float TalentWidth = 120;
+/// Three lines of a talent's name.
+constexpr float TalentNameHeight = 54;
+constexpr float StripHeight = 152;
 
 void BuildTalentEntry(SceneObject& entry)
 {
@@ -27,7 +30,7 @@ void BuildTalentEntry(SceneObject& entry)
     display.zelmo_RawImage = AddImage(entry, "Image", Art("talent_placeholder"), Vec2(74));
     display.zelmo_Title = AddLabel(entry, "Text", "", {.role = TextRole::Caption, .color = brand::Ink});
     display.zelmo_Title->verticalAlign = VerticalAlign::Top;
-    display.zelmo_Title->Box().Sized(0, 38);
+    display.zelmo_Title->Box().Sized(0, TalentNameHeight);
     entry.Add<Button>().OnClick.Add(entry.Add<ZelmoButton>(), &ZelmoButton::HandleClick);
 }
 
@@ -128,7 +131,8 @@ private:
                   Call(forms, &AccountForms::SwitchToLoginButtonClicked), Link);
         AddSpacer(form);
         const ButtonOptions quiet{.kind = ButtonKind::Link, .color = ThemeOf(form).mutedText};
-        SceneObject& legal = AddRow(form, "Legal", LayoutStyle{.along = Packing::Centre});
+        // One above the other: side by side, the two names are too long in some languages.
+        SceneObject& legal = AddColumn(form, "Legal", LayoutStyle{});
         AddAction(legal, "Button_Terms", "Terms", Call(settings, &SettingsView::TermsofServiceButtonClicked),
                   quiet);
         AddAction(legal, "Button_Privacy", "Privacy",
@@ -171,7 +175,6 @@ private:
     {
         SceneObject& form = AddHome("ScrollView_GamesStatus", "Your_games");
         AddGamesBoard(form, starter, true);
-        AddLabel(form, "Text_Hint", "Games_hint", {.role = TextRole::Caption});
     }
 
     void AddTalents()
@@ -240,13 +243,14 @@ private:
                   Call(profile, &ProfileView::UpdateProfileButtonPressed));
     }
 
+    /// Its label may take two lines; the icons of all tabs stay in one row.
     static void AddTab(SceneObject& footer, std::string name, std::string_view icon, std::string key,
                        Action action)
     {
-        SceneObject& tab =
-            AddColumn(footer, std::move(name), LayoutStyle{.spacing = 2, .along = Packing::Centre});
+        const LayoutStyle fromTheTop{.spacing = 2, .padding = {0, 8, 0, 0}, .along = Packing::Start};
+        SceneObject& tab = AddColumn(footer, std::move(name), fromTheTop);
         AddImage(tab, "Icon", CommonIcon(icon)).color = brand::Indigo;
-        AddLabel(tab, "Text", std::move(key), {.role = TextRole::Caption, .color = brand::Ink}).wrap = false;
+        AddLabel(tab, "Text", std::move(key), {.role = TextRole::Caption, .color = brand::Ink});
         UiRect::Of(tab).Sized(0, FooterHeight);
         tab.Add<Button>().OnClick.Add(tab, std::move(action));
     }
@@ -262,7 +266,7 @@ private:
         AddTab(footer, "Button_AddZelmoCode", "ticket", "Add_code",
                Call(campaigns, &Campaigns::DisplayAddZelmoCode));
         AddTab(footer, "Button_Profile", "user", "Profile", Call(profile, &ProfileView::DisplayProfileMenu));
-        AddTab(footer, "Button_Settings", "settings", "Settings",
+        AddTab(footer, "Button_Settings", "settings", "Settings_tab",
                Call(settings, &SettingsView::DisplaySettingsMenu));
     }
 

@@ -37,7 +37,7 @@ SceneList CombinedShell()
 {
     SceneList scenes = SharedScenes(BuildLanding, true);
     AddExtras(scenes, BuildLanding, true);
-    scenes.push_back({"CombinedCredits", With(BuildCredits, true)});
+    scenes.push_back({"CombinedCredits", BuildCombinedCredits});
     scenes.push_back({"GamesStatus", BuildGamesStatus});
     scenes.push_back({"Zelmos", BuildZelmos});
     return scenes;

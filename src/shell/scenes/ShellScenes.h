@@ -20,6 +20,8 @@ void BuildRotate(Scene& scene, bool toVertical);
 void BuildLanding(Scene& scene);
 void BuildCommonFrontEnd(Scene& scene, bool signsInOnLanding);
 void BuildCredits(Scene& scene, bool backToLanding);
+/// The combined app's own credits, whichever game was played last.
+void BuildCombinedCredits(Scene& scene);
 void BuildRegisterUpsell(Scene& scene);
 void BuildGamesStatus(Scene& scene);
 void BuildZelmos(Scene& scene);

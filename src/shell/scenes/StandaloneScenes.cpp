@@ -45,9 +45,7 @@ void AddRating(SceneObject& card)
         AddImage(stars, fmt::format("Image_Star_{}", number), Art("star"));
 }
 
-} // namespace
-
-void BuildCredits(Scene& scene, bool backToLanding)
+Controller_CreditsScreen& AddCreditsScreen(Scene& scene, bool backToLanding)
 {
     SceneObject& object = scene.Add("Controller_CreditsScreen");
     auto& screen = object.Add<Controller_CreditsScreen>();
@@ -56,6 +54,19 @@ void BuildCredits(Scene& scene, bool backToLanding)
                                       : Call(screen, &Controller_CreditsScreen::CancelButtonClicked);
     FillCredits(AddShellCanvas(scene).AddChild("Panel_Credits"), back,
                 "All_are_trademarks_owned_by_Zelmo+++\n+++Engine_credit");
+    return screen;
+}
+
+} // namespace
+
+void BuildCredits(Scene& scene, bool backToLanding)
+{
+    AddCreditsScreen(scene, backToLanding);
+}
+
+void BuildCombinedCredits(Scene& scene)
+{
+    AddCreditsScreen(scene, true).ofTheCombinedApp = true;
 }
 
 void BuildRegisterUpsell(Scene& scene)

@@ -26,6 +26,10 @@ constexpr GameCredits Credits[] = {
 void Controller_CreditsScreen::OnStart()
 {
     StartAndRetryUploads();
+    if (ofTheCombinedApp) {
+        SetText(InWindow("Panel_Credits", "Text_Title2"), "v" + gameInfo->CombinedVersion());
+        return;
+    }
 
     const auto* credits = std::ranges::find(Credits, gameInfo->GameName, &GameCredits::gameName);
     if (credits == std::end(Credits))

@@ -1,8 +1,10 @@
 #include "shell/standalone/Controller_RegisterUpsell.h"
 
 #include "core/services/GameInfo.h"
+#include "core/text/LocalizeStaticUIText.h"
 #include "engine/scene/SceneLoader.h"
 #include "server/UserAuthenticator.h"
+#include "shell/common/Games.h"
 #include "telemetry/Logger.h"
 
 namespace zelmo {
@@ -10,6 +12,13 @@ namespace zelmo {
 void Controller_RegisterUpsell::OnStart()
 {
     StartAndRetryUploads();
+    // Before any play there are no zelmos to keep yet.
+    if (!HasPlayedAnyGame(*gameInfo, *authenticator)) {
+        At<LocalizeStaticUIText>(InWindow("Panel_RegisterUpsell", "Text_Title1"))
+            .SetKey("Log_In_To_Earn_Zelmos");
+        At<LocalizeStaticUIText>(InWindow("Panel_RegisterUpsell", "Text_Title2"))
+            .SetKey("Account_makes_games_count");
+    }
 }
 
 void Controller_RegisterUpsell::CancelButtonClicked()

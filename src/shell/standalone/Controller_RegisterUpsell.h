@@ -4,7 +4,7 @@
 
 namespace zelmo {
 
-/// Asks a guest who has played to sign up or log in, so that the play counts for an account.
+/// Asks a guest to sign up or log in, so that the play counts for an account.
 class Controller_RegisterUpsell final : public ShellScreen {
 public:
     void CancelButtonClicked();
