@@ -38,6 +38,8 @@ void Atlas::BeginFrame(bool patientFrame)
 {
     ++frame;
     patient = patientFrame;
+    if (std::exchange(sceneChanged, false))
+        sceneFirstFrame = frame;
     jobs.remove_if([this](Job& job) {
         const bool ready = job.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (ready)
@@ -54,6 +56,9 @@ void Atlas::EndFrame()
     };
     // A page that is at least this full of what is on the screen would only be made again at once.
     constexpr double WellUsed = 0.2;
+
+    if (frame == sceneFirstFrame)
+        DropUnusedIn(frame);
 
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
@@ -152,6 +157,12 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
 {
     std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
     pages.erase(page);
+}
+
+void Atlas::DropUnusedIn(uint64_t lastFrame)
+{
+    std::erase_if(images, [&](const auto& entry) { return entry.second.page->lastFrame != lastFrame; });
+    std::erase_if(pages, [&](const AtlasPage& page) { return page.lastFrame != lastFrame; });
 }
 
 } // namespace zelmo
