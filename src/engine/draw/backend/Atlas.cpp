@@ -25,11 +25,12 @@ float Limited(const Artwork& artwork, float scale)
     return std::min(scale, LargestImageSide / std::max({size.x, size.y, 1.0F}));
 }
 
-/// Scales come in steps, so that a growing sprite is not rasterised in every frame: 1/4, 1/2, 1, 1.4, 2, 2.8.
+/// Scales come in steps, so that a growing sprite is not rasterised in every frame: 1/2, 0.7, 1, 1.4, 2. A
+/// reduced sprite gets no more than 1.4 times the pixels that it shows along each side.
 float NextStep(float scale)
 {
-    const float stepsPerDoubling = scale > 1 ? 2 : 1;
-    return std::exp2(std::ceil(std::log2(scale) * stepsPerDoubling) / stepsPerDoubling);
+    constexpr float StepsPerDoubling = 2;
+    return std::exp2(std::ceil(std::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
 }
 
 } // namespace
