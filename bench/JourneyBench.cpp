@@ -69,7 +69,9 @@ struct JourneyFigures {
     std::map<std::string, std::vector<double>> framesByPart; ///< milliseconds, by game or "front end"
     std::map<std::string, double> slowestChangeTo;           ///< milliseconds, by the scene that opened
     double peakMegabytes = 0;
-    double mostTextureMegabytes = 0; ///< of the atlas, after a frame
+    double mostTextureMegabytes = 0;                       ///< of the atlas, after a frame
+    std::map<std::string, double> mostTextureMegabytesIn;  ///< by scene
+    std::map<std::string, double> mostResidentMegabytesIn; ///< by scene
     bool finished = false;
 };
 
@@ -114,6 +116,10 @@ private:
         const double textureMegabytes = static_cast<double>(Graphics::Current().TextureBytes()) / (1 << 20);
         figures.mostTextureMegabytes = std::max(figures.mostTextureMegabytes, textureMegabytes);
         const std::string& scene = SceneLoader::CurrentName();
+        double& sceneMost = figures.mostTextureMegabytesIn[scene];
+        sceneMost = std::max(sceneMost, textureMegabytes);
+        double& sceneResident = figures.mostResidentMegabytesIn[scene];
+        sceneResident = std::max(sceneResident, ResidentMegabytes());
         if (scene == lastScene)
             return;
         lastScene = scene;
@@ -141,6 +147,9 @@ JourneyFigures MeasureJourney()
                "{:.0f} MB allocated\n",
                std::chrono::duration<double>(Clock::now() - start).count(), figures.peakMegabytes,
                ResidentMegabytes(), AllocatedMegabytes());
+    for (const auto& [scene, megabytes] : figures.mostTextureMegabytesIn)
+        fmt::print(stderr, "  {}: atlas {:.0f} MB, resident {:.0f} MB\n", scene, megabytes,
+                   figures.mostResidentMegabytesIn[scene]);
     return figures;
 }
 
@@ -171,6 +180,7 @@ void Journeys(benchmark::State& state)
 {
     constexpr int JourneyCount = 3;
     for ([[maybe_unused]] auto _ : state) {
+        state.counters["resident MB before"] = ResidentMegabytes();
         std::vector<JourneyFigures> journeys;
         for (int journey = 0; journey < JourneyCount; ++journey) {
             journeys.push_back(MeasureJourney());

@@ -5,6 +5,7 @@
 #include "engine/draw/Sheet.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/Phone.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,34 @@ TEST_F(Draw, MemoryStaysBoundedWhileWhatIsShownStaysRight)
 
     EXPECT_LE(Graphics::Current().TextureBytes(), 160 * Megabyte);
     EXPECT_EQ(ColorsAt({{-25, 0}, {25, 0}}), "ff0000 00ff00");
+}
+
+TEST(Atlas, LetsGoOfWhatOnlyTheSceneBeforeDrew)
+{
+    const Sheet sheet =
+        Sheet::Parse("sizes", "<svg data-units='1'><svg id='large' width='3000' height='3000'/>"
+                              "<svg id='small' width='50' height='50'/></svg>");
+    const auto showing = [&](const char* sprite) {
+        return [&, sprite](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            scene.Add("Sprite").Add<SpriteRenderer>(sheet.Find(sprite));
+        };
+    };
+    Phone phone(EngineOptions{.scenes = {{"Large", showing("large")}, {"Small", showing("small")}},
+                              .display = Display::Offscreen});
+    phone.Step();
+    const size_t largeBytes = Graphics::Current().TextureBytes();
+
+    SceneLoader::Load("Small");
+    phone.Step();
+    phone.Step();
+    const size_t smallBytes = Graphics::Current().TextureBytes();
+    SceneLoader::Load("Large");
+    phone.Step();
+    phone.Step();
+
+    EXPECT_LT(smallBytes, largeBytes / 2);
+    EXPECT_EQ(Graphics::Current().TextureBytes(), largeBytes);
 }
 
 TEST(Zoom, SharpensASpriteWithoutHoldingUpTheFrame)

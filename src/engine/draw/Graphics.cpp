@@ -5,10 +5,12 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/backend/Gpu.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace zelmo {
 namespace {
@@ -54,7 +56,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::DrawFrame(Vec2 corner)
 {
-    gpu->atlas.BeginFrame(false);
+    BeginFrame(false);
     DrawScene(WindowFramebuffer, corner);
 }
 
@@ -62,7 +64,7 @@ Bitmap Graphics::Capture()
 {
     const glm::ivec2 size(Screen::Size());
     const Framebuffer picture(size.x, size.y);
-    gpu->atlas.BeginFrame(true);
+    BeginFrame(true);
     DrawScene(picture.Name(), Vec2(0));
     return picture.Read();
 }
@@ -70,6 +72,16 @@ Bitmap Graphics::Capture()
 size_t Graphics::TextureBytes() const
 {
     return gpu->atlas.Bytes();
+}
+
+void Graphics::BeginFrame(bool patient)
+{
+    if (SceneLoader::Exists()) {
+        const uint64_t replacements = SceneLoader::Replacements();
+        if (std::exchange(scenesSeen, replacements) != replacements)
+            gpu->atlas.SceneChanged();
+    }
+    gpu->atlas.BeginFrame(patient);
 }
 
 void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)

@@ -26,11 +26,13 @@ public:
     size_t TextureBytes() const;
 
 private:
+    void BeginFrame(bool patient);
     void DrawScene(unsigned framebuffer, Vec2 corner);
     void DrawView(const Camera& camera);
     void DrawOverlays();
 
     std::unique_ptr<Gpu> gpu;
+    uint64_t scenesSeen = 0; ///< the scene loader's count of replaced scenes at the last frame
 };
 
 } // namespace zelmo

@@ -96,6 +96,7 @@ void SceneLoader::Open(const SceneEntry& entry, bool additive)
     if (!additive) {
         scene.Unload();
         currentName = entry.name;
+        ++replacements;
         Time::Current().MarkSceneLoad();
     }
     Scene::Build([&] { entry.build(scene); });

@@ -3,6 +3,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Module.h"
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -64,6 +65,8 @@ public:
     static const std::string& CurrentName() { return Current().currentName; }
     static const SceneList& Scenes() { return Current().scenes; }
     static bool Has(std::string_view name);
+    /// Counts the scenes that have replaced the one before, so that a change can be noticed by comparison.
+    static uint64_t Replacements() { return Current().replacements; }
 
     /// When `repeatable`, a background load takes one frame however long its decoding takes.
     SceneLoader(SceneList scenes, bool repeatable);
@@ -78,6 +81,7 @@ private:
     SceneList scenes;
     bool repeatable;
     std::string currentName;
+    uint64_t replacements = 0;
     const SceneEntry* requested = nullptr;
     std::vector<const SceneEntry*> requestedAdditions;
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads;

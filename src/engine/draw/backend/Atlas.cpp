@@ -25,11 +25,12 @@ float Limited(const Artwork& artwork, float scale)
     return std::min(scale, LargestImageSide / std::max({size.x, size.y, 1.0F}));
 }
 
-/// Scales come in steps, so that a growing sprite is not rasterised in every frame: 1/4, 1/2, 1, 1.4, 2, 2.8.
+/// Scales come in steps, so that a growing sprite is not rasterised in every frame: 1/2, 0.7, 1, 1.4, 2. A
+/// reduced sprite gets no more than 1.4 times the pixels that it shows along each side.
 float NextStep(float scale)
 {
-    const float stepsPerDoubling = scale > 1 ? 2 : 1;
-    return std::exp2(std::ceil(std::log2(scale) * stepsPerDoubling) / stepsPerDoubling);
+    constexpr float StepsPerDoubling = 2;
+    return std::exp2(std::ceil(std::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
 }
 
 } // namespace
@@ -38,6 +39,8 @@ void Atlas::BeginFrame(bool patientFrame)
 {
     ++frame;
     patient = patientFrame;
+    if (std::exchange(sceneChanged, false))
+        sceneFirstFrame = frame;
     jobs.remove_if([this](Job& job) {
         const bool ready = job.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (ready)
@@ -54,6 +57,9 @@ void Atlas::EndFrame()
     };
     // A page that is at least this full of what is on the screen would only be made again at once.
     constexpr double WellUsed = 0.2;
+
+    if (frame == sceneFirstFrame)
+        DropUnusedIn(frame);
 
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
@@ -152,6 +158,12 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
 {
     std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
     pages.erase(page);
+}
+
+void Atlas::DropUnusedIn(uint64_t lastFrame)
+{
+    std::erase_if(images, [&](const auto& entry) { return entry.second.page->lastFrame != lastFrame; });
+    std::erase_if(pages, [&](const AtlasPage& page) { return page.lastFrame != lastFrame; });
 }
 
 } // namespace zelmo

@@ -9,14 +9,17 @@
 namespace zelmo {
 
 /// Keeps artworks rasterised in a few large textures, at the scales at which they are shown. When they take
-/// too much memory, the pages of least use are dropped; what is still needed is then rasterised again.
-/// An image that it returns is valid until the frame ends.
+/// too much memory, the pages of least use are dropped; what is still needed is then rasterised again. It
+/// holds what the scene on the screen draws: the pages that a new scene does not draw from in its first
+/// frame are dropped at that frame's end. An image that it returns is valid until the frame ends.
 class Atlas {
 public:
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
     /// shown at its old scale while another thread makes the new one, so that zooming does not stutter.
     void BeginFrame(bool patient);
     void EndFrame();
+    /// The next frame is the first of a new scene.
+    void SceneChanged() { sceneChanged = true; }
 
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
     const AtlasImage& Near(const Artwork& artwork, float scale);
@@ -40,12 +43,15 @@ private:
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
+    void DropUnusedIn(uint64_t lastFrame);
 
     std::list<AtlasPage> pages;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     uint64_t frame = 0;
     bool patient = false;
+    bool sceneChanged = false;
+    uint64_t sceneFirstFrame = 0;
 };
 
 } // namespace zelmo
