@@ -136,9 +136,8 @@ TEST_F(SingleGame, ARefusedLinkLeavesTheSignedInPlayerAsBefore)
     const std::string forged = bob.token.substr(0, bob.token.rfind('.')) + ".c2lnbmF0dXJl";
     auto& account = phone.Service<UserAuthenticator>();
     const std::string held = account.UID + " " + account.JwtToken;
-    for (const auto& [link, status] : {std::pair{"zelmo://login?jwtToken=" + forged, 0},
-                                       {bob.loginLink, 401},
-                                       {bob.loginLink, 403}}) {
+    for (const auto& [link, status] :
+         {std::pair{"zelmo://login?jwtToken=" + forged, 0}, {bob.loginLink, 401}, {bob.loginLink, 403}}) {
         if (status != 0)
             server.Inject("/users/", Fault::Answer(status));
         Links::Receive(link);
