@@ -6,8 +6,8 @@ namespace zelmo {
 
 /// Takes the web token from a login link, hands it to the account client and opens the common front end,
 /// which fetches the user. A sign-in link that cannot sign in is refused, and the front end says so, now or
-/// when it next opens, so that no running game is cut short. Any other
-/// link is left waiting in `Links`. It lives for the whole run.
+/// when it next opens, so that no running game is cut short. Any other link is left waiting in `Links`. It
+/// lives for the whole run.
 class ReceiveMessages final : public Component {
 public:
     /// A new token came while the common front end was open, so that screen has to fetch the user itself.
