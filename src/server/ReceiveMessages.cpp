@@ -8,6 +8,8 @@
 #include "server/UserAuthenticator.h"
 #include "server/WebToken.h"
 
+#include <utility>
+
 namespace zelmo {
 namespace {
 
@@ -62,10 +64,15 @@ void ReceiveMessages::RefuseBrokenLink()
     Links::TakeIncoming();
     // Not the link itself, which may carry somebody's token.
     Log::Warning("A sign-in link that cannot sign in was refused.");
-    if (IsFrontEndOpen())
-        OnBrokenLinkWhileFrontEndOpen();
-    else if (auto* gameInfo = FindService<GameInfo>())
-        OpenFrontEnd(*gameInfo, "_brokenLink");
+    // A game that is running goes on to its end: the front end takes the refusal now if it is open, or when
+    // it next opens.
+    refusalWaits = true;
+    OnBrokenLink();
+}
+
+bool ReceiveMessages::TakeWaitingRefusal()
+{
+    return std::exchange(refusalWaits, false);
 }
 
 std::string ReceiveMessages::openURLComplete(std::string_view url)
@@ -76,6 +83,8 @@ std::string ReceiveMessages::openURLComplete(std::string_view url)
         return {};
 
     Log::Info("new token found (or token sent from login screen)");
+    if (!authenticator->TokenBeforeLink)
+        authenticator->TokenBeforeLink = authenticator->JwtToken;
     authenticator->JwtToken = token;
     if (IsFrontEndOpen())
         OnTokenWhileFrontEndOpen();

@@ -80,6 +80,7 @@ void UserAuthenticator::clearUserInfo()
     MyZelmos.clear();
     MySuperZelmos.clear();
     MyCampaigns.clear();
+    TokenBeforeLink.reset();
     gotMyZelmos = gotMySuperZelmos = gotMyGamesStatus = false;
     ForgetCampaignAndProgress(Info());
 }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
+
 namespace zelmo {
 
 class GameInfo;
@@ -40,6 +42,8 @@ public:
     std::string Email;
     std::string Password; ///< of the last sign-in; in memory only
     std::string JwtToken;
+    /// What `JwtToken` was before a login link's took its place, kept until the server has judged the link's.
+    std::optional<std::string> TokenBeforeLink;
     std::string ZelmoShareURL;
     bool UnregisteredSession = false; ///< the user is a guest
 

@@ -20,9 +20,12 @@ std::string_view LastPiece(std::string_view url)
     return separator == std::string_view::npos ? std::string_view() : url.substr(separator + 1);
 }
 
-/// A link to "login", or one that names a token.
+/// A link to "login" with a place for a token, or one that names a token. A bare "login" carries nothing
+/// that could fail, so it is left to whoever waits for it.
 bool AsksToSignIn(std::string_view url)
 {
+    if (url.find_first_of("?=") == std::string_view::npos)
+        return false;
     std::string_view address = url.substr(url.find(':') + 1);
     if (address.starts_with("//"))
         address.remove_prefix(2);

@@ -145,7 +145,7 @@ TEST_F(SavedData, AnIdTooLongForAFileNameIsNamedByItsHash)
                 HasSubstr("<completedGamePX>true<"));
 
     // The longest id that still fits keeps its name as it is.
-    const std::string longestPlainId(225, '7');
+    const std::string longestPlainId(212, '7');
     Manager().SwitchToUser(longestPlainId);
     EXPECT_EQ(File(fmt::format("{}savegame.xml", longestPlainId).c_str()), freshFile);
 }
@@ -190,6 +190,24 @@ TEST_F(SavedData, AFileThatCannotBeOpenedIsKeptWholeAndThePlayIsSavedBesideIt)
     Manager().Data().completedGamePX = true;
     Manager().saveGame();
     EXPECT_THAT(File("u-7savegame.xml"), HasSubstr("<completedGamePX>true<"));
+}
+
+TEST_F(SavedData, ALongIdIsSavedBesideAFileThatCannotBeOpened)
+{
+    const std::pair<std::string, std::string> rows[] = {
+        {std::string(212, '7'), std::string(212, '7')},
+        {std::string(225, '7'), "~765d20b062e651a7c4cf7d55a0110d03ae097a73504029c0ac4229b0d186ec8a"},
+    };
+    for (const auto& [userId, prefix] : rows) {
+        const std::string saved = prefix + "savegame.xml";
+        std::filesystem::create_directories(phone.DataFolder() / saved / "progress");
+        phone.log.ExpectError("The saved game was not loaded");
+        Manager().SwitchToUser(userId);
+        phone.Step();
+        Manager().Data().completedGameTY = true;
+        Manager().saveGame();
+        EXPECT_THAT(File((saved + ".unopened-run").c_str()), HasSubstr("<completedGameTY>true<")) << saved;
+    }
 }
 
 } // namespace

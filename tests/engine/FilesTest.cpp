@@ -100,6 +100,32 @@ TEST(DataFolderLock, DropsALinkThatIsTooLongAndKeepsUpWithAWriterThatNeverStops)
     EXPECT_THAT(lock->TakeHandedOver(), testing::ElementsAre("zelmo://after"));
 }
 
+TEST(DataFolderLock, TakesOnlyTheNewestOfAFloodOfShortLinks)
+{
+    Phone phone;
+    const auto lock = DataFolderLock::Take(phone.DataFolder());
+    const fs::path pipe = phone.DataFolder() / DataFolderLock::PipeName;
+    std::thread writer([&] {
+        std::ofstream flood(pipe);
+        for (int line = 0; line < 20'000; ++line)
+            flood << "zelmo://login\n";
+        flood << "zelmo://last\n";
+    });
+    std::vector<std::string> newest;
+    std::size_t mostAtOnce = 0;
+    for (int call = 0; (newest.empty() || newest.back() != "zelmo://last") && call < 1'000'000; ++call) {
+        std::vector<std::string> links = lock->TakeHandedOver();
+        mostAtOnce = std::max(mostAtOnce, links.size());
+        if (!links.empty())
+            newest = std::move(links);
+    }
+    writer.join();
+    EXPECT_EQ(mostAtOnce, DataFolderLock::MostLinksAtOnce);
+    EXPECT_THAT(newest,
+                testing::ElementsAre("zelmo://login", "zelmo://login", "zelmo://login", "zelmo://last"));
+    EXPECT_EQ(phone.log.Count("More links were handed over at once"), 1);
+}
+
 TEST(DataFolderLock, ClearsAwayOnlyWhatAKilledRunLeftHalfWritten)
 {
     Phone phone;

@@ -39,19 +39,36 @@ std::string Quoted(const std::string& text)
     return quoted + "'";
 }
 
-/// The combined app, started as a person starts it, on a data folder that it cannot use. The folder is spoilt
-/// in a mount namespace of the app's own, where the test may mount a file system as only root can.
+bool HasMountNamespaces()
+{
+    return RunShell("unshare --user --map-root-user --mount true").status == 0;
+}
+
+/// The combined app, started as a person starts it, on a data folder that it cannot use. Where a spoilt
+/// folder needs a file system mounted, as only root can, that is done in a mount namespace of the app's own.
 class UnusableDataFolder : public testing::Test {
 protected:
-    void SetUp() override
+    struct Row {
+        const char* spoil; ///< a shell command, in which "$0" is the data folder
+        const char* reason;
+    };
+
+    void SetUp() override { ASSERT_TRUE(Files::Replace(settings, server.AppSettings().dump())); }
+
+    void ExpectRefused(const Row& row, bool inOwnMounts)
     {
-        if (RunShell("unshare --user --map-root-user --mount true").status != 0)
-            GTEST_SKIP() << "This system gives no user a mount namespace of its own.";
-        ASSERT_TRUE(Files::Replace(settings, server.AppSettings().dump()));
+        const Outcome run = StartOn(row.spoil, inOwnMounts);
+        EXPECT_EQ(run.status, EXIT_FAILURE) << row.spoil;
+        EXPECT_THAT(run.output,
+                    testing::HasSubstr(fmt::format(
+                        "Zelmo: Cannot use the folder {}: {}.\n\nThe game keeps its progress there.",
+                        folder.string(), row.reason)))
+            << row.spoil;
+        fs::remove(folder);
     }
 
-    /// `spoil` is a shell command, in which "$0" is the data folder.
-    Outcome StartOn(const std::string& spoil) const
+private:
+    Outcome StartOn(const std::string& spoil, bool inOwnMounts) const
     {
         const fs::path app = fs::read_symlink("/proc/self/exe").replace_filename("zelmo");
         // Nobody is there to press the message box's button.
@@ -59,8 +76,9 @@ protected:
                                               "SDL_VIDEODRIVER=offscreen {} --settings {} "
                                               "--data-dir \"$0\"",
                                               spoil, Quoted(app), Quoted(settings));
-        return RunShell(
-            fmt::format("unshare --user --map-root-user --mount sh -c {} {}", Quoted(start), Quoted(folder)));
+        return RunShell(fmt::format("{}sh -c {} {}",
+                                    inOwnMounts ? "unshare --user --map-root-user --mount " : "",
+                                    Quoted(start), Quoted(folder)));
     }
 
     localserver::LocalServer server;
@@ -69,28 +87,22 @@ protected:
     const fs::path folder = temporary.Path() / "data";
 };
 
-TEST_F(UnusableDataFolder, IsReportedInAMessageBoxAndTheAppDoesNotStart)
+TEST_F(UnusableDataFolder, ThatIsAFileIsReportedInAMessageBoxAndTheAppDoesNotStart)
 {
-    struct Row {
-        const char* spoil;
-        const char* reason;
-    };
+    ExpectRefused({"touch \"$0\"", "Not a directory"}, false);
+}
+
+TEST_F(UnusableDataFolder, ThatIsReadOnlyOrFullIsReportedInAMessageBoxAndTheAppDoesNotStart)
+{
+    if (!HasMountNamespaces())
+        GTEST_SKIP() << "This system gives no user a mount namespace of its own.";
     const Row rows[] = {
-        {"touch \"$0\"", "Not a directory"},
         {"mkdir \"$0\" && mount -t tmpfs -o ro tmpfs \"$0\"", "Read-only file system"},
         {"mkdir \"$0\" && mount -t tmpfs -o size=64k tmpfs \"$0\" && head -c 1M /dev/zero >\"$0/filler\"",
          "No space left on device"},
     };
-    for (const auto& [spoil, reason] : rows) {
-        const Outcome run = StartOn(spoil);
-        EXPECT_EQ(run.status, EXIT_FAILURE) << spoil;
-        EXPECT_THAT(run.output,
-                    testing::HasSubstr(fmt::format(
-                        "Zelmo: Cannot use the folder {}: {}.\n\nThe game keeps its progress there.",
-                        folder.string(), reason)))
-            << spoil;
-        fs::remove(folder);
-    }
+    for (const Row& row : rows)
+        ExpectRefused(row, true);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 #include "maze/hud/SkipButtons.h"
 
 namespace zelmo {
@@ -146,6 +147,24 @@ TEST(SkipPopup, MakesWayWhenATimerWinsTheLevelBehindIt)
     EXPECT_EQ(phone.SentOnce("LevelEvent_LevelEnd")["levelOutcome"], "won");
     EXPECT_THAT(phone.SentOnce("LevelEvent_SkipPopupClosed"),
                 Carries(R"({"skip": false, "neverShow": false})"));
+}
+
+TEST(SkipPopup, KeepsItsButtonsOnTheScreenWithLongTexts)
+{
+    std::string words;
+    while (words.size() < 10'000)
+        words += "Senior Analyst ";
+    for (const std::string& text : {words, std::string(10'000, 'W')}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        MazePhone phone(Row);
+        phone.WaitUntilSecond(184);
+        for (const char* label : {"Text_Skip", "Text_Instructions"})
+            phone.Get<Text>(fmt::format("Canvas/SkipPopupPanel/SkipPopup/{}", label)).text = text;
+        phone.Step(2);
+        EXPECT_THAT(phone.OverflowingTexts(), IsEmpty());
+        phone.Tap(PopupStay);
+        EXPECT_FALSE(phone.Shows(PopupStay));
+    }
 }
 
 TEST(PauseButton, StopsTheTimersButNotTheLevelTime)

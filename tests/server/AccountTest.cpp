@@ -203,7 +203,7 @@ TEST(LoginLink, OpensTheFrontEndUnlessItsTokenIsMalformed)
         std::string link;
         bool waits; ///< for another screen; a sign-in link that cannot sign in is taken
     };
-    const Row rows[] = {{"zelmo://login", false},
+    const Row rows[] = {{"zelmo://login", true},
                         {"zelmo://login?jwtToken=", false},
                         {"zelmo://login?jwtToken=a.b", false},
                         {"file:///tmp/page.html?jwtToken=" + ada.token, false},

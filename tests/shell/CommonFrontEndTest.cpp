@@ -144,12 +144,14 @@ TEST_F(SingleGame, ALinkWhileItIsOpenSignsInAndARefusedOneDoesNot)
 TEST_F(SingleGame, ASignInLinkThatCannotSignInSaysSo)
 {
     const std::string forged = ada.token.substr(0, ada.token.rfind('.')) + ".c2lnbmF0dXJl";
-    // The first arrives before the front end is open, the others while it is.
+    // The first arrives before the front end is open, and is told when it opens; the others while it is.
     const std::string links[] = {"file:///home/ada/page.html?jwtToken=" + ada.token,
                                  "http://127.0.0.1:1/signin?jwtToken=" + ada.token,
                                  "zelmo://login?jwtToken=a.b", "zelmo://login?jwtToken=" + forged};
     for (const std::string& link : links) {
         Links::Receive(link);
+        if (link == links[0])
+            phone.SkipOpening();
         phone.Settle();
         EXPECT_EQ(phone.TakeError(),
                   "Oops!: This sign-in link did not work. Please sign in again to get a new one.")
@@ -158,6 +160,49 @@ TEST_F(SingleGame, ASignInLinkThatCannotSignInSaysSo)
         EXPECT_FALSE(phone.Service<UserAuthenticator>().isLoggedIn()) << link;
     }
     EXPECT_EQ(server.Requests("/users/").size(), 1U);
+}
+
+TEST_F(SingleGame, ARefusedLinkLeavesTheSignedInPlayerAsBefore)
+{
+    OpenLoginLink();
+    phone.Back();
+    const auto bob = server.CreateUser("bob@example.test", "Sesame-1816", "Bob");
+    const std::string forged = bob.token.substr(0, bob.token.rfind('.')) + ".c2lnbmF0dXJl";
+    auto& account = phone.Service<UserAuthenticator>();
+    const std::string held = account.UID + " " + account.JwtToken;
+    for (const auto& [link, status] :
+         {std::pair{"zelmo://login?jwtToken=" + forged, 0}, {bob.loginLink, 401}, {bob.loginLink, 403}}) {
+        if (status != 0)
+            server.Inject("/users/", Fault::Answer(status));
+        Links::Receive(link);
+        phone.Settle();
+        EXPECT_EQ(phone.TakeError(),
+                  "Oops!: This sign-in link did not work. Please sign in again to get a new one.")
+            << link;
+        EXPECT_EQ(phone.HubState(), "loggedIn") << link;
+        EXPECT_EQ(account.UID + " " + account.JwtToken, held) << link;
+        EXPECT_EQ(phone.TextOf("Text_HelloUser"), "Welcome, Ada!") << link;
+    }
+}
+
+TEST_F(SingleGame, ALinkThatCannotSignInLetsARunningGameFinishAndIsToldAfter)
+{
+    phone.StartAsGuest("Button_PlayPX");
+    ASSERT_TRUE(phone.UntilScene("Level_Intro_HowTo"));
+    for (const char* link : {"zelmo://login?jwtToken=a.b", "zelmo://login?jwtToken="}) {
+        Links::Receive(link);
+        phone.Step(3);
+    }
+    EXPECT_EQ(SceneLoader::CurrentName(), "Level_Intro_HowTo");
+    ASSERT_TRUE(MazePlayer(phone).PlayGame());
+    EXPECT_FALSE(phone.Messages("LevelEvent_LevelEnd").empty());
+
+    ASSERT_TRUE(phone.UntilScene("Landing"));
+    phone.Settle();
+    EXPECT_EQ(phone.TakeError(),
+              "Oops!: This sign-in link did not work. Please sign in again to get a new one.");
+    EXPECT_EQ(phone.TakeError(), "");
+    EXPECT_EQ(phone.HubState(), "registerUpsell");
 }
 
 TEST_F(SingleGame, OfTwoLoginLinksInOneRoundTripTheLaterHolds)

@@ -18,6 +18,7 @@ namespace {
 
 /// The id comes from the server, and must not be able to lead out of the data folder. One that would make a
 /// name too long for the file system is named by its hash, which begins with a "~" that no encoded id has.
+/// The name must leave room for the ending of the file that is written beside an unopenable one.
 std::string AsFileNamePart(std::string_view userId, std::string_view baseName)
 {
     std::string encoded;
@@ -27,7 +28,7 @@ std::string AsFileNamePart(std::string_view userId, std::string_view baseName)
         else
             encoded += fmt::format("%{:02X}", byte);
     }
-    if (encoded.size() + baseName.size() > Files::LongestName)
+    if (encoded.size() + baseName.size() + GameDataManager::ApartEnding.size() > Files::LongestName)
         return "~" + Crypto::ToHex(Crypto::Sha256(userId));
     return encoded;
 }

@@ -57,6 +57,7 @@ DataFolderLock::~DataFolderLock()
 std::vector<std::string> DataFolderLock::TakeHandedOver()
 {
     std::vector<std::string> links;
+    std::size_t dropped = 0;
     std::array<char, PIPE_BUF> buffer;
     for (std::size_t taken = 0; taken < LongestLink;) {
         const ssize_t count = read(pipe.Number(), buffer.data(), buffer.size());
@@ -65,9 +66,16 @@ std::vector<std::string> DataFolderLock::TakeHandedOver()
         if (count <= 0)
             break;
         taken += static_cast<std::size_t>(count);
-        for (const char letter : std::string_view(buffer.data(), static_cast<std::size_t>(count)))
+        for (const char letter : std::string_view(buffer.data(), static_cast<std::size_t>(count))) {
             TakeLetter(letter, links);
+            if (links.size() > MostLinksAtOnce) {
+                links.erase(links.begin());
+                ++dropped;
+            }
+        }
     }
+    if (dropped > 0 && !std::exchange(toldOfFlood, true))
+        Log::Warning("More links were handed over at once than are taken, and only the newest are");
     return links;
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr auto PipeName = "incoming-links";
     /// A longer link is dropped with a warning. Reading holds no more than this at a time.
     static constexpr std::size_t LongestLink = 64 * 1024;
+    /// Of the links that come at once, only the newest are taken.
+    static constexpr std::size_t MostLinksAtOnce = 4;
 
     /// Locks the folder and clears away what a killed run left half written. Null while another holds it.
     static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& folder);
@@ -28,8 +30,9 @@ public:
 
     ~DataFolderLock();
 
-    /// What has been handed over since the last call, oldest first. It reads at most `LongestLink` bytes, so
-    /// that a writer that never stops holds up no frame; the rest waits for the next call.
+    /// The newest `MostLinksAtOnce` of what has been handed over since the last call, oldest first. A call
+    /// reads `LongestLink` bytes and a pipe's buffer more at most, so that a writer that never stops holds up
+    /// no frame; the rest waits for the next call.
     std::vector<std::string> TakeHandedOver();
 
 private:
@@ -42,6 +45,7 @@ private:
     Descriptor pipe;
     std::string unfinishedLine;
     bool skipsToLineEnd = false; ///< the line grew too long, and the rest of it is dropped as it comes
+    bool toldOfFlood = false;    ///< links that came at once have been dropped, which is told once a run
 };
 
 } // namespace zelmo

@@ -198,11 +198,12 @@ void Window::AnswerLaterStarts()
 {
     if (!DataFolderLock::Exists())
         return;
-    for (std::string& link : DataFolderLock::Current().TakeHandedOver()) {
+    std::vector<std::string> links = DataFolderLock::Current().TakeHandedOver();
+    if (!links.empty())
         SDL_RaiseWindow(window);
+    for (std::string& link : links)
         if (!link.empty())
             Links::Receive(std::move(link));
-    }
 }
 
 void Window::FollowTextEntry()

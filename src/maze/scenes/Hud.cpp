@@ -59,8 +59,13 @@ void AddSkipPopup(SceneObject& canvas)
 {
     SceneObject& card = AddPopup(canvas, "SkipPopupPanel", "SkipPopup");
     SceneObject& panel = card.Parent()->SetScale(0);
-    // Far larger than the screen, so that its edges are not seen while it grows.
-    UiRect::Of(panel).Stretch(Insets::Sides(-6400, -3600));
+    // The panel keeps to the screen, which the card is fitted to; its shade is far larger than the screen,
+    // so that its edges are not seen while it grows.
+    Image& shade = *panel.Get<Image>();
+    auto& scrim = panel.AddChild("Scrim").Add<Image>(shade.color);
+    scrim.Box().Stretch(Insets::Sides(-6400, -3600));
+    scrim.Object().SetSiblingIndex(0);
+    shade.color = Transparent;
 
     auto& popup = panel.Add<SkipLevelPopup>();
     AddLabel(card, "Text_Skip", "", {.role = TextRole::Title});

@@ -56,7 +56,7 @@ void Controller_CommonFrontEnd::OnStart()
 
     Get<GameStarter>()->OnFailed.Add(*this, &Controller_CommonFrontEnd::SessionFailed);
     ReceiveMessages::OnTokenWhileFrontEndOpen.Add(*this, &Controller_CommonFrontEnd::SignInWithToken);
-    ReceiveMessages::OnBrokenLinkWhileFrontEndOpen.Add(*this, &Controller_CommonFrontEnd::ShowBrokenLink);
+    ReceiveMessages::OnBrokenLink.Add(*this, &Controller_CommonFrontEnd::ShowWaitingRefusal);
     Localizer::OnChangeLanguage.Add(*this, &Controller_CommonFrontEnd::ChangeLanguage);
     Get<DataReview>()->UploadButtonPressed();
     ChangeLanguage();
@@ -78,14 +78,12 @@ void Controller_CommonFrontEnd::checkTransitionToScene()
         gameInfo->TransitionToScene.clear();
     if (token == "_useToken") {
         SignInWithToken();
-    } else if (token == "_brokenLink") {
-        GotoState("splash");
-        ShowBrokenLink();
     } else if (token == "_endGame") {
         GameEnded();
     } else {
         GotoState(token == "_registerUpsell" ? "registerUpsell" : "splash");
     }
+    ShowWaitingRefusal();
 }
 
 void Controller_CommonFrontEnd::GameEnded()
@@ -189,6 +187,7 @@ Routine Controller_CommonFrontEnd::getUser()
     SetText(Status, Localizer::LocalizeText(hasToken ? "Logging_in" : "Please_log_in_again"));
     co_await authenticator->getUser();
     if (signedIn) {
+        authenticator->TokenBeforeLink.reset();
         GameData::setLoggedInUserJwtToken(authenticator->JwtToken);
         GetGameDataManager()->saveGame();
         GotoState("loggedIn");
@@ -197,20 +196,25 @@ Routine Controller_CommonFrontEnd::getUser()
     }
     if (hasToken) {
         Log::Info("error: {}", authenticator->ErrorString);
-        // A link with the token that is held is ignored, and this one should be worth another try.
-        authenticator->JwtToken.clear();
-        // The link has taken the place of that user's token.
-        if (HoldsAccount())
-            ForgetUser();
+        // Whoever was signed in stays so, and the link is worth another try, as one with the held token
+        // would be ignored.
+        authenticator->JwtToken = authenticator->TokenBeforeLink.value_or("");
+        authenticator->TokenBeforeLink.reset();
         if (authenticator->wasTokenRefused()) {
-            GotoState("splash");
+            GotoState(HoldsAccount() ? "loggedIn" : "splash");
             ShowBrokenLink();
             co_return;
         }
         SetText(Status, LocalizedFailure(authenticator->ErrorString));
     }
     co_await Seconds(SignInNoticeSeconds);
-    GotoState("splash");
+    GotoState(HoldsAccount() ? "loggedIn" : "splash");
+}
+
+void Controller_CommonFrontEnd::ShowWaitingRefusal()
+{
+    if (ReceiveMessages::TakeWaitingRefusal())
+        ShowBrokenLink();
 }
 
 void Controller_CommonFrontEnd::ShowBrokenLink()

@@ -49,6 +49,7 @@ private:
     void EnterAsGuest();
     void SignInWithToken();
     /// Tells the player that a sign-in link did not sign in.
+    void ShowWaitingRefusal();
     void ShowBrokenLink();
     Routine getUser();
     Routine jobCodeSubmit(std::string code);
