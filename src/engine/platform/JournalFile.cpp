@@ -275,12 +275,7 @@ void JournalFile::DropBefore(std::size_t count)
         }
         reached = firstKept + written;
     }
-    if (syncFile >= 0) {
-        if (fdatasync(syncFile) != 0)
-            failure = LastFailure();
-        close(syncFile);
-    }
-    Finished(failure, reached);
+    SyncAndFinish(syncFile, failure, reached);
 }
 
 /// Lines wait for the end of an interval, so that a burst of them is one write.
@@ -317,12 +312,7 @@ void JournalFile::WriteAndSync()
         if (failure.empty() && file >= 0)
             syncFile = dup(file);
     }
-    if (syncFile >= 0) {
-        if (fdatasync(syncFile) != 0)
-            failure = LastFailure();
-        close(syncFile);
-    }
-    Finished(failure, reached);
+    SyncAndFinish(syncFile, failure, reached);
 }
 
 /// The caller holds `fileMutex`, and so the order of the lines is kept.
@@ -391,6 +381,17 @@ bool JournalFile::Reopen()
         close(file);
     file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     return file >= 0;
+}
+
+/// `syncFile` is a copy of the file's descriptor, or -1 when there is nothing to wait for.
+void JournalFile::SyncAndFinish(int syncFile, std::string failure, std::size_t reached)
+{
+    if (syncFile >= 0) {
+        if (fdatasync(syncFile) != 0)
+            failure = LastFailure();
+        close(syncFile);
+    }
+    Finished(failure, reached);
 }
 
 void JournalFile::Finished(const std::string& failure, std::size_t reached)

@@ -69,6 +69,7 @@ private:
     std::string ReplaceWithKept(const std::string& head, std::size_t headLines);
     void Empty();
     bool Reopen();
+    void SyncAndFinish(int syncFile, std::string failure, std::size_t reached);
     void Finished(const std::string& failure, std::size_t reached);
 
     const std::filesystem::path path;
