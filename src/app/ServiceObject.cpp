@@ -27,13 +27,23 @@ namespace {
 
 /// Services start, and hear of the quit, in this order. `GameInfo` must be first: the others ask it for the
 /// product.
+/// The saved record follows the account: the user's own file once the user's record is fetched, the default
+/// one after a sign-out.
+GameDataManager& ConnectToAccounts(GameDataManager& saves)
+{
+    UserAuthenticator::OnGetUser.Add(saves,
+                                     [&saves] { saves.SwitchToUser(Lookup<UserAuthenticator>()->UID); });
+    UserAuthenticator::OnLogout.Add(saves, &GameDataManager::ForgetUser);
+    return saves;
+}
+
 void BuildServiceObject(SceneObject& services)
 {
     services.Add<GameInfo>();
     services.Add<UserAuthenticator>();
     Logger::OnLevelList.Add(services.Add<Logger>(), LevelController_PX::Reinitialize);
     services.Add<GameStartNotifier>();
-    services.Add<GameDataManager>().filename = "savegame.xml";
+    ConnectToAccounts(services.Add<GameDataManager>()).filename = "savegame.xml";
     services.Add<InputManager>();
     services.Add<SceneManager_DF>();
     services.Add<VibrationManager>();

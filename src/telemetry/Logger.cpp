@@ -1,5 +1,6 @@
 #include "telemetry/Logger.h"
 
+#include "core/save/GameDataManager.h"
 #include "core/services/GameInfo.h"
 #include "core/text/Localizer.h"
 #include "engine/platform/Alert.h"
@@ -37,6 +38,8 @@ void Logger::OnStart()
     UserAuthenticator::OnLogin.Add(*this, &Logger::SignedIn);
     UserAuthenticator::OnGetUser.Add(*this, &Logger::SignedIn);
 
+    if (auto* saves = FindService<GameDataManager>())
+        saves->OnSave.Add(*this, &Logger::forceBatch);
     queue.OpenJournal();
     queue.LoadStored();
     After(StoredPostsDelay, [this] {

@@ -3,6 +3,7 @@
 #include "fuzz/Checks.h"
 #include "server/AccountFixture.h"
 #include "telemetry/Logger.h"
+#include "telemetry/upload/QueueFile.h"
 
 #include <gmock/gmock.h>
 
@@ -88,7 +89,7 @@ TEST_F(StoredFiles, ThatCannotBeReadAreTreatedAsAbsentAndDeleted)
     for (const Input& input : InputsOf("queue-file")) {
         SCOPED_TRACE(input.name);
         Files::Replace(phone.DataFolder() / "savebatches.sav", input.bytes);
-        const auto posts = Manager().loadBatches();
+        const auto posts = LoadQueueFile(Manager());
         ASSERT_TRUE(posts);
         EXPECT_EQ(posts->empty(), !input.MustBeAccepted());
         EXPECT_EQ(Exists("savebatches.sav"), input.MustBeAccepted());

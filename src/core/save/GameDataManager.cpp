@@ -7,9 +7,6 @@
 #include "engine/platform/Alert.h"
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Files.h"
-#include "server/UserAuthenticator.h"
-#include "telemetry/Logger.h"
-#include "telemetry/upload/QueueFile.h"
 
 #include <cctype>
 
@@ -38,8 +35,6 @@ std::string AsFileNamePart(std::string_view userId, std::string_view baseName)
 void GameDataManager::OnStart()
 {
     Log::Info("starting gamedatamanager");
-    UserAuthenticator::OnGetUser.Add(*this, [this] { SwitchToUser(Lookup<UserAuthenticator>()->UID); });
-    UserAuthenticator::OnLogout.Add(*this, &GameDataManager::ForgetUser);
     Initialize();
 }
 
@@ -115,42 +110,34 @@ std::string GameDataManager::FileToWrite() const
 
 void GameDataManager::saveGame()
 {
-    if (auto* logger = Get<Logger>())
-        logger->forceBatch();
+    OnSave();
     if (filename.empty())
         return;
     if (const FileResult result = Files::Replace(FileToWrite(), SaveFile::Format(Data())); !result)
         Log::Error("The game was not saved: {}", result.error);
 }
 
-void GameDataManager::saveBatches(PostList posts, std::function<void(bool written)> whenDone) const
+void GameDataManager::saveBatches(std::function<std::string()> queueText,
+                                  std::function<void(bool written)> whenDone) const
 {
     if (!filename.empty())
-        BackgroundWriter::Write(
-            batchFileName, [posts = std::move(posts)] { return FormatQueueFile(posts); },
-            std::move(whenDone));
+        BackgroundWriter::Write(batchFileName, std::move(queueText), std::move(whenDone));
 }
 
-std::optional<PostList> GameDataManager::loadBatches() const
+FileContent GameDataManager::loadBatches() const
 {
-    const FileContent content = filename.empty() ? FileContent{.missing = true} : Files::Read(batchFileName);
-    if (content.missing)
-        return PostList();
-    if (!content) {
+    FileContent content = filename.empty() ? FileContent{.missing = true} : Files::Read(batchFileName);
+    if (!content && !content.missing)
         Log::Error("The saved batches were not loaded: {}", content.error);
-        return std::nullopt;
-    }
-    Log::Info("batch file exists");
-    auto read = ParseQueueFile(content.bytes);
-    for (const std::string& record : read ? read->dropped : std::vector<std::string>())
-        Log::Warning("{} is damaged: {} could not be read, and is dropped.", batchFileName, record);
-    if (!read || !read->IsWorthKeeping()) {
-        Log::Warning("{} is broken and is deleted.", batchFileName);
-        Files::Remove(batchFileName);
-        return PostList();
-    }
-    Log::Info("loaded saved batches");
-    return std::move(read->posts);
+    else if (content)
+        Log::Info("batch file exists");
+    return content;
+}
+
+void GameDataManager::deleteBatches() const
+{
+    Log::Warning("{} is broken and is deleted.", batchFileName);
+    Files::Remove(batchFileName);
 }
 
 void GameDataManager::SwitchToUser(const std::string& userId)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/save/GameData.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Component.h"
-#include "telemetry/upload/PostMessage.h"
 
 #include <functional>
 #include <optional>
@@ -10,7 +10,9 @@
 namespace zelmo {
 
 /// Keeps the saved record in its file: the default one, or the user's own once the user's record has been
-/// fetched. It also has the file of the logger's upload queue, which is one for all users.
+/// fetched. It also has the file of the logger's upload queue, which is one for all users; the logger makes
+/// and reads its text. The account client's events are connected to the switches where the service object is
+/// built.
 class GameDataManager final : public Component {
 public:
     /// The base name of the save file. Without one, nothing is read or written.
@@ -21,19 +23,23 @@ public:
     GameData& Data();
     bool Initialized() const { return initialized; }
 
-    /// Has the logger close its open batch too, so that the play which is saved gets uploaded.
+    /// Raised first by each save, so that the logger closes its open batch and the play which is saved gets
+    /// uploaded.
+    Event<> OnSave;
     void saveGame();
 
     /// Whether a file name is set, without which nothing is read or written.
     bool KeepsFiles() const { return !filename.empty(); }
 
-    /// Writes off the main thread. The app does not quit before the write has finished. `whenDone` hears on
-    /// the writer's thread whether it worked, unless a newer save came first.
-    void saveBatches(
-        PostList posts, std::function<void(bool written)> whenDone = [](bool) {}) const;
-    /// Empty without a file, or with one of which nothing can be read, which is deleted. The records of a
-    /// damaged file that can be read are kept. None when the file cannot be read now.
-    std::optional<PostList> loadBatches() const;
+    /// Writes the text that `queueText` makes off the main thread, which runs it there. The app does not quit
+    /// before the write has finished. `whenDone` hears on the writer's thread whether it worked, unless a
+    /// newer save came first.
+    void saveBatches(std::function<std::string()> queueText,
+                     std::function<void(bool written)> whenDone) const;
+    /// The batch file's text, or why there is none: `missing` also without a file name.
+    FileContent loadBatches() const;
+    /// For a file of which nothing can be read.
+    void deleteBatches() const;
 
     /// Where the record is written while the save file is there but cannot be opened: beside it, so that what
     /// it holds is not written over.
@@ -42,12 +48,13 @@ public:
     /// Both drop the record in memory unsaved and load the other file.
     void SwitchToUser(const std::string& userId);
     void SwitchToDefault();
+    /// The switch to the default file at a sign-out, which also forgets the credentials.
+    void ForgetUser();
 
 private:
     void OnStart() override;
     void OnQuit() override;
 
-    void ForgetUser();
     void Initialize();
     void Reinitialize(std::string newPrefix);
     void LoadRecord();

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
-#include "telemetry/Logger.h"
 
 namespace zelmo {
 namespace {
@@ -83,13 +82,6 @@ int GameInfo::GameOfSceneCount(std::size_t scenes)
     if (scenes <= MostScenesOfDefence)
         return GAME_DF;
     return scenes <= MostScenesOfMaze ? GAME_PX : GAME_NONE;
-}
-
-void GameInfo::OnCreate()
-{
-    Manager::OnCreate();
-    if (!Get<Logger>())
-        Log::Warning("GameInfo has no Logger beside it.");
 }
 
 void GameInfo::OnStart()

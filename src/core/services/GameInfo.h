@@ -89,7 +89,6 @@ public:
     const Settings::Hosts& Hosts() const;
 
 private:
-    void OnCreate() override;
     void OnStart() override;
 };
 

@@ -1,5 +1,6 @@
 #include "telemetry/upload/QueueFile.h"
 
+#include "core/save/GameDataManager.h"
 #include "core/save/XmlRecord.h"
 #include "engine/net/Crypto.h"
 
@@ -99,6 +100,24 @@ std::optional<QueueFileContent> ParseQueueFile(std::string_view xml)
 bool QueueFileContent::IsWorthKeeping() const
 {
     return !posts.empty() || dropped.empty();
+}
+
+std::optional<PostList> LoadQueueFile(const GameDataManager& savedData)
+{
+    const FileContent content = savedData.loadBatches();
+    if (content.missing)
+        return PostList();
+    if (!content)
+        return std::nullopt;
+    auto read = ParseQueueFile(content.bytes);
+    for (const std::string& record : read ? read->dropped : std::vector<std::string>())
+        Log::Warning("{} is damaged: {} could not be read, and is dropped.", savedData.batchFileName, record);
+    if (!read || !read->IsWorthKeeping()) {
+        savedData.deleteBatches();
+        return PostList();
+    }
+    Log::Info("loaded saved batches");
+    return std::move(read->posts);
 }
 
 } // namespace zelmo

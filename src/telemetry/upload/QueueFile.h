@@ -18,6 +18,12 @@ struct QueueFileContent {
     bool IsWorthKeeping() const;
 };
 
+class GameDataManager;
+
+/// The posts of the saved queue: empty without a file, or with one of which nothing can be read, which is
+/// deleted. The records of a damaged file that can be read are kept. None when the file cannot be read now.
+std::optional<PostList> LoadQueueFile(const GameDataManager& savedData);
+
 /// The XML text of the saved upload queue. Any thread may call this.
 std::string FormatQueueFile(const PostList& posts);
 /// The records that can be read, also of a damaged file: each record of a file that is broken as a whole is

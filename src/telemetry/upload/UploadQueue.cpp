@@ -7,6 +7,7 @@
 #include "server/ApiNames.h"
 #include "server/WebToken.h"
 #include "telemetry/upload/BatchJournal.h"
+#include "telemetry/upload/QueueFile.h"
 #include "telemetry/upload/UploadTokens.h"
 
 namespace zelmo {
@@ -59,7 +60,7 @@ std::set<std::string> UploadQueue::Accounts() const
 
 void UploadQueue::LoadStored()
 {
-    auto stored = loaded ? std::nullopt : savedData->loadBatches();
+    auto stored = loaded ? std::nullopt : LoadQueueFile(*savedData);
     if (!stored)
         return;
     loaded = true;
@@ -165,7 +166,7 @@ void UploadQueue::Save()
         if (written && file)
             file->DropBefore(closedUpTo);
     };
-    savedData->saveBatches(posts, std::move(whenDone));
+    savedData->saveBatches([posts = posts] { return FormatQueueFile(posts); }, std::move(whenDone));
 }
 
 } // namespace zelmo
