@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace zelmo {
 namespace {
 
@@ -75,6 +78,49 @@ TEST_F(Journals, DropsTheLinesBeforeANumberAndCountsOnFromThere)
 
     EXPECT_EQ(Files::Read(path).bytes, Framed({"d", "e"}));
     EXPECT_EQ(journal.Count(), 5U);
+}
+
+/// The numbers of the whole lines in the file, which the test below writes as numbers.
+std::vector<int> NumbersOnDisk(const fs::path& path)
+{
+    const std::string bytes = Files::Read(path).bytes;
+    std::vector<int> numbers;
+    for (std::size_t begin = 0, end; (end = bytes.find('\n', begin)) != std::string::npos; begin = end + 1)
+        numbers.push_back(std::stoi(bytes.substr(begin + 9, end - begin - 9)));
+    return numbers;
+}
+
+/// A kill can come at any moment, so the file must never lack a line between two that it holds.
+TEST_F(Journals, HoldsNoGapWhileItIsRewrittenAndWrittenAtOnce)
+{
+    constexpr int Lines = 20'000;
+    constexpr int Behind = 2'000;
+    JournalFile journal(path);
+    std::atomic<bool> done = false;
+    std::thread dropper([&] {
+        while (!done)
+            journal.DropBefore(journal.Count() > Behind ? journal.Count() - Behind : 0);
+    });
+    int gaps = 0;
+    std::thread watcher([&] {
+        while (!done) {
+            const std::vector<int> numbers = NumbersOnDisk(path);
+            for (std::size_t index = 1; index < numbers.size(); ++index)
+                gaps += numbers[index] != numbers[index - 1] + 1;
+        }
+    });
+    for (int line = 0; line < Lines; ++line) {
+        journal.Append(std::to_string(line));
+        if (line % 5 == 0)
+            journal.WriteNow();
+    }
+    EXPECT_TRUE(journal.Flush());
+    done = true;
+    dropper.join();
+    watcher.join();
+
+    EXPECT_EQ(gaps, 0);
+    EXPECT_EQ(NumbersOnDisk(path).back(), Lines - 1);
 }
 
 TEST_F(Journals, PutsAsideWhatItCannotReadAndDeletesNothing)

@@ -124,13 +124,25 @@ void Deliver(const std::filesystem::path& folder)
     EXPECT_EQ(deliverer.Wait(), 0) << "what is left in " << folder << " was delivered";
 }
 
+std::string RangesOf(const std::vector<localserver::StoredBatch>& batches, const std::string& session)
+{
+    std::string ranges;
+    for (const auto& batch : batches)
+        if (batch.sessionId == session)
+            ranges += fmt::format(" {}-{}", batch.firstNumber, batch.lastNumber);
+    return ranges;
+}
+
 /// Fails for a gap, an overlap or a wrong order in the batches of a session, and gives how many of its
 /// messages have arrived.
 Counts CheckedArrivals(const localserver::LocalServer& server)
 {
     Counts arrived;
-    for (const auto& batch : server.Batches()) {
-        EXPECT_EQ(batch.firstNumber, arrived[batch.sessionId]) << "a gap, an overlap, or out of order";
+    const auto batches = server.Batches();
+    for (const auto& batch : batches) {
+        EXPECT_EQ(batch.firstNumber, arrived[batch.sessionId])
+            << "a gap, an overlap, or out of order in " << batch.sessionId << ", which arrived as"
+            << RangesOf(batches, batch.sessionId);
         arrived[batch.sessionId] = batch.lastNumber + 1;
     }
     return arrived;

@@ -245,6 +245,9 @@ void JournalFile::DropBefore(std::size_t count)
             return;
         kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(dropped));
         firstKept += dropped;
+        // The old file takes the lines added until the new one replaces it, and never those dropped before
+        // they were written.
+        written = written > dropped ? written - dropped : 0;
         head = Joined(kept, 0);
         headLines = kept.size();
     }
