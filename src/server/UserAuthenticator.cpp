@@ -19,15 +19,20 @@ constexpr auto GuestId = "0";
 constexpr int Unauthorized = 401;
 constexpr int Forbidden = 403;
 
-void ForgetCampaignAndProgress(GameInfo& info)
+/// What the user's record said of the games.
+void ForgetProgress(GameInfo& info)
+{
+    info.RequirePX = info.RequireTY = info.RequireDF = false;
+    info.SkipGamePX = info.SkipGameTY = info.SkipGameDF = false;
+    info.CompletedGamePX = info.CompletedGameTY = info.CompletedGameDF = false;
+}
+
+void ForgetCampaign(GameInfo& info)
 {
     info.FromCampaignLink = false;
     info.CampaignTitle.clear();
     info.CampaignAccessKey.clear();
     info.CampaignJobId = 0;
-    info.RequirePX = info.RequireTY = info.RequireDF = false;
-    info.SkipGamePX = info.SkipGameTY = info.SkipGameDF = false;
-    info.CompletedGamePX = info.CompletedGameTY = info.CompletedGameDF = false;
 }
 
 } // namespace
@@ -72,6 +77,12 @@ void UserAuthenticator::prepUnregisteredUser()
 
 void UserAuthenticator::clearUserInfo()
 {
+    ForgetAccount();
+    ForgetCampaign(Info());
+}
+
+void UserAuthenticator::ForgetAccount()
+{
     ++usersForgotten;
     for (std::string* text :
          {&UID, &FirstName, &LastName, &PhoneNumber, &Email, &Password, &JwtToken, &ZelmoShareURL})
@@ -82,7 +93,7 @@ void UserAuthenticator::clearUserInfo()
     MyCampaigns.clear();
     TokenBeforeLink.reset();
     gotMyZelmos = gotMySuperZelmos = gotMyGamesStatus = false;
-    ForgetCampaignAndProgress(Info());
+    ForgetProgress(Info());
 }
 
 Routine UserAuthenticator::authenticate(bool socialLogin, std::string newEmail, std::string newPassword,
@@ -137,15 +148,28 @@ UserAuthenticator::Request UserAuthenticator::SignInRequest(bool socialLogin, co
 
 Routine UserAuthenticator::logout()
 {
-    if (!isLoggedIn() || loggingOut)
-        co_return;
+    if (EndSignIn())
+        clearUserInfo();
+    co_return;
+}
 
+Routine UserAuthenticator::undoSignIn()
+{
+    if (EndSignIn())
+        ForgetAccount();
+    co_return;
+}
+
+bool UserAuthenticator::EndSignIn()
+{
+    if (!isLoggedIn() || loggingOut)
+        return false;
     loggingOut = true;
     OnLogoutStart();
     PostAndForget(ApiUrl(api::LOGOUT_URL));
     loggingOut = false;
     OnLogout();
-    clearUserInfo();
+    return true;
 }
 
 Routine UserAuthenticator::getUser()

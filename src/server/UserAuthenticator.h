@@ -87,11 +87,16 @@ public:
     void prepUnregisteredUser();
     /// Forgets the user, with the campaign and the games' completion in `GameInfo`.
     void clearUserInfo();
+    /// Forgets the user and the games' completion, but not a campaign link that the player followed.
+    void ForgetAccount();
 
     Routine authenticate(bool socialLogin, std::string newEmail, std::string newPassword,
                          std::string newToken);
     /// Signs out at once, whatever the server says.
     Routine logout();
+    /// Signs out as `logout` does, but keeps a campaign link for another try: for a sign-in whose user
+    /// record could not be fetched.
+    Routine undoSignIn();
     /// Signs in as the user whom `JwtToken` names.
     Routine getUser();
     /// Gives the game sessions that this device played as a guest to the user. The reply is ignored.
@@ -157,6 +162,8 @@ private:
     const nlohmann::json& ReplyTo(const Request& request) const;
 
     void TakeUserRecord(const nlohmann::json& record);
+    /// Tells the server and the listeners that the user leaves. False when nobody is signed in.
+    bool EndSignIn();
     Routine AskGraph(std::string text, GraphReader read);
     bool ReadUserQuery(const nlohmann::json& data, std::string_view replyText);
     bool ReadJobApplication(const nlohmann::json& data, std::string_view replyText);

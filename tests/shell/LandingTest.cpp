@@ -324,6 +324,26 @@ TEST(CampaignLink, OpenedSignedOutLeadsThroughRegistrationToTheJobOnce)
     EXPECT_FALSE(phone.Shows("Panel_Game_PX") || phone.Shows("Panel_Game_DF"));
 }
 
+/// The sign-in is undone, but not what the player brought to it.
+TEST(CampaignLink, OpenedSignedOutOutlastsAFailedUserQueryAfterTheSignIn)
+{
+    FrontEnd phone(AppOptions{.product = Product::Combined,
+                              .link = SampleJob::CampaignLink,
+                              .server = {.sampleJobGames = {localserver::RestaurantGame}}});
+    const auto ada = phone.server.CreateUser();
+    phone.SkipOpening();
+    phone.Click("Popup_CampaignActivation/Panel/Button_OK");
+    phone.server.Inject("/graphql", Fault::Answer(503, "<HTML>down</HTML>"));
+    phone.LogIn(ada);
+    EXPECT_THAT(phone.TakeError(), StartsWith("Oops!"));
+    EXPECT_FALSE(phone.Service<UserAuthenticator>().isLoggedIn());
+
+    phone.server.ForgetRequests();
+    phone.Click("Button_Login");
+    EXPECT_THAT(phone.server.Requests("/graphql").back().body,
+                StartsWith(R"(mutation{applyToJob(jobId:1,accessKey:"sample"))"));
+}
+
 TEST_F(Landing, ALinkThatArrivesLaterIsAppliedOrRefusedOrIgnored)
 {
     phone.LogIn(ada);

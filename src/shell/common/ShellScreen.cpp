@@ -48,6 +48,17 @@ void ShellScreen::SignOut()
 {
     // The account client does not wait for the server, so this has ended on return.
     Start(authenticator->logout());
+    ForgetSavedCredentials();
+}
+
+void ShellScreen::UndoSignIn()
+{
+    Start(authenticator->undoSignIn());
+    ForgetSavedCredentials();
+}
+
+void ShellScreen::ForgetSavedCredentials()
+{
     GameDataManager& saves = *GetGameDataManager();
     saves.Data().loggedInUserEmail.clear();
     GameData::setLoggedInUserPassword("");

@@ -19,6 +19,8 @@ public:
     ///
     /// Signs out, and forgets the saved e-mail address and password.
     void SignOut();
+    /// The same for a sign-in that cannot go on, but keeps a campaign link that the player followed.
+    void UndoSignIn();
     /// Sends a job code. When it was not `accepted`, the account client's `ErrorString` says why.
     Routine SendJobCode(std::string code, bool& accepted);
     /// Fetches both talent lists and waits for their pictures. `isZelmoDataRetrieved` says whether it worked.
@@ -33,6 +35,9 @@ protected:
     /// A state that shows one object below the canvas while it lasts, and then calls `begin`, if there is
     /// one.
     void AddViewState(std::string name, std::string view, std::function<void()> begin = nullptr);
+
+private:
+    void ForgetSavedCredentials();
 };
 
 } // namespace zelmo

@@ -56,9 +56,9 @@ Routine AccountForms::loginSubmit()
     co_await Get<ProfileView>()->patchUser("{}");
     co_await Landing().RefreshUser();
     // Without the user's record the screen cannot go on. Nobody stays signed in on the form then, and what
-    // was typed stays for another try.
+    // was typed, and a campaign link that led here, stay for another try.
     if (!authenticator->ErrorString.empty()) {
-        Landing().SignOut();
+        Landing().UndoSignIn();
         co_return;
     }
     ForgetPasswords();
