@@ -87,8 +87,8 @@ private:
 
 } // namespace
 
-struct Solver::Parts {
-    explicit Parts(Meetings& meetings) : world(dispatcher, broadphase, configuration, meetings)
+struct Solver::Machinery {
+    explicit Machinery(Meetings& meetings) : world(dispatcher, broadphase, configuration, meetings)
     {
         // The general algorithm is slow and inexact for a small sphere on a large box.
         boxOnSphere.m_swapped = true;
@@ -106,13 +106,13 @@ struct Solver::Parts {
     ScreenedWorld world;
 };
 
-Solver::Solver(Meetings& meetings) : parts(std::make_unique<Parts>(meetings)) {}
+Solver::Solver(Meetings& meetings) : machinery(std::make_unique<Machinery>(meetings)) {}
 
 Solver::~Solver() = default;
 
 btDiscreteDynamicsWorld& Solver::Bullet()
 {
-    return parts->world;
+    return machinery->world;
 }
 
 void Solver::Step(Vec3 gravity)

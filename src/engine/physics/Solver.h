@@ -15,9 +15,9 @@ public:
     void Step(Vec3 gravity);
 
 private:
-    struct Parts;
+    struct Machinery;
 
-    std::unique_ptr<Parts> parts;
+    std::unique_ptr<Machinery> machinery;
 };
 
 } // namespace zelmo::physics

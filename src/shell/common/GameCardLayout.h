@@ -16,16 +16,16 @@ public:
     void Arrange(const Rect& area) override;
 
 private:
-    struct Parts {
+    struct CardItems {
         UiRect* picture = nullptr;
         UiRect* texts = nullptr;
         std::vector<UiRect*> ends;
     };
 
-    Parts Split() const;
+    CardItems Split() const;
     /// The room that the end takes beside and around the texts, its margins included.
-    Vec2 EndRoom(const Parts& parts) const;
-    float TextsWidth(const Parts& parts, float width) const;
+    Vec2 EndRoom(const CardItems& card) const;
+    float TextsWidth(const CardItems& card, float width) const;
 };
 
 } // namespace zelmo
