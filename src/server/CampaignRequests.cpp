@@ -45,25 +45,29 @@ bool HasPlayed(const nlohmann::json& data, const char* gameCode)
 
 } // namespace
 
-Routine UserAuthenticator::getUserGraphQL()
+Routine UserAuthenticator::getUserGraphQL(RequestOutcomePtr outcome)
 {
+    if (!outcome)
+        outcome = NewOutcome();
     gettingUserGraphQL = true;
     ErrorString.clear();
     OnGetUserGraphQLStart();
-    co_await AskGraph(GraphQL::UserQuery, &UserAuthenticator::ReadUserQuery);
+    co_await AskGraph(GraphQL::UserQuery, &UserAuthenticator::ReadUserQuery, *outcome);
     OnGetUserGraphQL();
     gettingUserGraphQL = false;
 }
 
-Routine UserAuthenticator::applyToJobGraphQL()
+Routine UserAuthenticator::applyToJobGraphQL(RequestOutcomePtr outcome)
 {
+    if (!outcome)
+        outcome = NewOutcome();
     const std::string mutation = GraphQL::JobApplication(Info().CampaignJobId, Info().CampaignAccessKey);
     applyingToJobGraphQL = true;
     ErrorString.clear();
     OnApplyToJobGraphQLStart();
-    co_await AskGraph(mutation, &UserAuthenticator::ReadJobApplication);
-    if (!ErrorString.empty())
-        Log::Info("error message: {}", ErrorString);
+    co_await AskGraph(mutation, &UserAuthenticator::ReadJobApplication, *outcome);
+    if (!outcome->succeeded)
+        Log::Info("error message: {}", outcome->error);
     OnApplyToJobGraphQL();
     applyingToJobGraphQL = false;
 }
@@ -76,7 +80,7 @@ void UserAuthenticator::prepRequiredGames(std::string_view jsonString)
     (Contains(jsonString, DefenceProduct) ? info.RequireDF : info.SkipGameDF) = true;
 }
 
-Routine UserAuthenticator::AskGraph(std::string text, GraphReader read)
+Routine UserAuthenticator::AskGraph(std::string text, GraphReader read, RequestOutcome& outcome)
 {
     const std::string url = Settings::Current().hosts.graphQL + api::GRAPHQL_URL;
     HttpRequest request;
@@ -93,11 +97,14 @@ Routine UserAuthenticator::AskGraph(std::string text, GraphReader read)
         co_return;
 
     const std::string body = call.Response().Finished() ? call.Response().body : "";
+    outcome.status = call.Response().Finished() ? call.Response().status : 0;
     const GraphQL::Reply reply = GraphQL::ReadReply(body);
     if (!reply.error.empty())
-        ErrorString = reply.error;
+        Fail(outcome, reply.error);
     else if (!(this->*read)(reply.data, body))
-        ErrorString = GraphQL::NoDataText;
+        Fail(outcome, GraphQL::NoDataText);
+    else
+        outcome.succeeded = true;
 }
 
 bool UserAuthenticator::ReadUserQuery(const nlohmann::json& data, std::string_view replyText)

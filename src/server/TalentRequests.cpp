@@ -62,8 +62,10 @@ std::string WithLeadingCodeDecoded(std::string_view piece)
 
 } // namespace
 
-Routine UserAuthenticator::getMyZelmos(bool superZelmos)
+Routine UserAuthenticator::getMyZelmos(bool superZelmos, RequestOutcomePtr outcome)
 {
+    if (!outcome)
+        outcome = NewOutcome();
     if (gettingMyZelmos)
         co_return;
     // The flag goes with the list, or a failed refetch would show an empty list as the user's talents.
@@ -75,7 +77,7 @@ Routine UserAuthenticator::getMyZelmos(bool superZelmos)
 
     const char* kind = superZelmos ? api::SUPERZELMOS_URL_CONCAT1 : api::ZELMOS_URL_CONCAT1;
     Request request = SignedRequest(HttpMethod::Get, ApiUrl(api::ZELMOS_URL, UID, kind), api::NULL_BODY);
-    co_await Exchange(request);
+    co_await Exchange(request, *outcome);
     if (request.EndedInError() || IsStale(request)) {
         gettingMyZelmos = false;
         co_return;
@@ -84,11 +86,12 @@ Routine UserAuthenticator::getMyZelmos(bool superZelmos)
     const char* listName = superZelmos ? api::SUPERZELMOS_LIST_TITLE : api::ZELMOS_LIST_TITLE;
     Talents(superZelmos) = TalentsOf(MemberOf(ReplyTo(request), listName));
     if (Talents(superZelmos).empty())
-        ErrorString = Localizer::GetText("Zelmos_may_still_be_computing");
+        Fail(*outcome, Localizer::GetText("Zelmos_may_still_be_computing"));
     co_await StartPictureDownloads(superZelmos);
 
     gettingMyZelmos = false;
     gotList = !Talents(superZelmos).empty();
+    outcome->succeeded = gotList;
     OnGetMyZelmos();
 }
 

@@ -97,8 +97,10 @@ void UserAuthenticator::ForgetAccount()
 }
 
 Routine UserAuthenticator::authenticate(bool socialLogin, std::string newEmail, std::string newPassword,
-                                        std::string newToken)
+                                        std::string newToken, RequestOutcomePtr outcome)
 {
+    if (!outcome)
+        outcome = NewOutcome();
     if (registering || loggingIn) {
         Log::Info("login clicked twice maybe. breaking.");
         co_return;
@@ -107,14 +109,14 @@ Routine UserAuthenticator::authenticate(bool socialLogin, std::string newEmail, 
     ErrorString.clear();
     OnLoginStart();
     if (newToken.empty() && (newEmail.empty() || newPassword.empty())) {
-        ErrorString = BlankCredentialsText;
+        Fail(*outcome, BlankCredentialsText);
         loggingIn = false;
         co_return;
     }
 
     Request request = SignInRequest(socialLogin, newEmail, newPassword, newToken);
     Log::Info("UA: waiting for api post.");
-    const RoutineHandle exchange = Start(Exchange(request));
+    const RoutineHandle exchange = Start(Exchange(request, *outcome));
     Log::Info("UA: finished waiting for api post. Waiting for api response.");
     co_await exchange;
     loggingIn = false;
@@ -125,6 +127,7 @@ Routine UserAuthenticator::authenticate(bool socialLogin, std::string newEmail, 
     TakeUserRecord(reply);
     Email = newEmail;
     Password = newPassword;
+    outcome->succeeded = true;
     OnLogin();
 }
 
@@ -172,8 +175,10 @@ bool UserAuthenticator::EndSignIn()
     return true;
 }
 
-Routine UserAuthenticator::getUser()
+Routine UserAuthenticator::getUser(RequestOutcomePtr outcome)
 {
+    if (!outcome)
+        outcome = NewOutcome();
     gettingUser = true;
     ErrorString.clear();
     OnGetUserStart();
@@ -186,7 +191,7 @@ Routine UserAuthenticator::getUser()
 
     const std::string token = JwtToken;
     Request request = PlatformRequest(HttpMethod::Get, ApiUrl(api::USER_URL, userId), api::EMPTY_OBJECT_BODY);
-    co_await Exchange(request);
+    co_await Exchange(request, *outcome);
     gettingUser = false;
     // A later login link has brought another token, and the fetch of its user holds.
     if (JwtToken != token)
@@ -198,6 +203,7 @@ Routine UserAuthenticator::getUser()
     if (TextOf(reply, api::UID_TITLE).empty() || TextOf(reply, api::SUCCESS_TITLE) == "false")
         co_return;
     TakeUserRecord(reply);
+    outcome->succeeded = true;
     OnGetUser();
 }
 
@@ -265,12 +271,13 @@ UserAuthenticator::Request UserAuthenticator::SignedRequest(HttpMethod method, s
     return request;
 }
 
-Routine UserAuthenticator::Exchange(Request& request)
+Routine UserAuthenticator::Exchange(Request& request, RequestOutcome& outcome)
 {
     co_await request.Send(Info().useStaging);
     co_await request.helper.Answer();
+    outcome.status = request.helper.GetStatusCode();
     if (request.EndedInError() && !IsStale(request))
-        ErrorString = request.helper.GetErrorMessage();
+        Fail(outcome, request.helper.GetErrorMessage());
 }
 
 void UserAuthenticator::PostAndForget(std::string url)
@@ -285,13 +292,19 @@ bool UserAuthenticator::IsStale(const Request& request) const
     return request.usersForgotten != usersForgotten;
 }
 
-bool UserAuthenticator::RequireSuccess(const Request& request)
+bool UserAuthenticator::RequireSuccess(const Request& request, RequestOutcome& outcome)
 {
     if (IsStale(request))
         return false;
     if (!request.helper.Succeeded())
-        ErrorString = request.helper.DescribeFailure();
+        Fail(outcome, request.helper.DescribeFailure());
     return request.helper.Succeeded();
+}
+
+void UserAuthenticator::Fail(RequestOutcome& outcome, std::string text)
+{
+    outcome.error = text;
+    ErrorString = std::move(text);
 }
 
 const nlohmann::json& UserAuthenticator::ReplyTo(const Request& request) const

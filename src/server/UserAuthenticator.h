@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "server/CampaignInfo.h"
+#include "server/RequestOutcome.h"
 #include "server/ZelmoInfo.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,6 +19,8 @@ enum class HttpMethod;
 /// A request is a routine that belongs to this service, so it outlives the screen that awaits it. It raises
 /// its start event, and its done event only on success; a failure leaves its text in `ErrorString`. The two
 /// GraphQL requests raise their done event either way. A reply for a user who has left since is dropped.
+/// The code that awaits a request judges it by the `RequestOutcome` that it handed over, never by
+/// `ErrorString`, which another request may have written meanwhile.
 class UserAuthenticator final : public Component {
 public:
     static inline Event<> OnLoginStart, OnLogin;
@@ -69,8 +72,6 @@ public:
     bool isRegistered() const { return registered; }
     bool isResetting() const { return resetting; }
     bool isReset() const { return reset; }
-    /// Whether the server answered the last password reset at all, be it with a refusal.
-    bool wasResetAnswered() const { return resetAnswered; }
     bool isAddingJobCode() const { return addingJobCode; }
     /// Whether the token of the last `getUser` did not read as one, or the server turned it down.
     bool wasTokenRefused() const { return tokenRefused; }
@@ -91,42 +92,44 @@ public:
     void ForgetAccount();
 
     Routine authenticate(bool socialLogin, std::string newEmail, std::string newPassword,
-                         std::string newToken);
+                         std::string newToken, RequestOutcomePtr outcome = nullptr);
     /// Signs out at once, whatever the server says.
     Routine logout();
     /// Signs out as `logout` does, but keeps a campaign link for another try: for a sign-in whose user
     /// record could not be fetched.
     Routine undoSignIn();
     /// Signs in as the user whom `JwtToken` names.
-    Routine getUser();
+    Routine getUser(RequestOutcomePtr outcome = nullptr);
     /// Gives the game sessions that this device played as a guest to the user. The reply is ignored.
     Routine claimUnregisteredSessions();
 
     // Defined in ProfileRequests.cpp.
 
-    Routine checkEligibility(std::string gameVersion, std::string gameName);
+    Routine checkEligibility(std::string gameVersion, std::string gameName,
+                             RequestOutcomePtr outcome = nullptr);
     /// Brings a token but no user id, which `getUserGraphQL` then fetches.
     Routine registerUser(std::string newEmail, std::string newPassword, std::string newFirstName,
-                         std::string newLastName, std::string newJobCode);
-    Routine resetPassword(std::string newEmail);
+                         std::string newLastName, std::string newJobCode,
+                         RequestOutcomePtr outcome = nullptr);
+    Routine resetPassword(std::string newEmail, RequestOutcomePtr outcome = nullptr);
     /// The payload is a JSON object with any of "first_name", "last_name" and "phone_number".
-    Routine patchUser(std::string payload);
-    Routine addJobCode(std::string jobCode);
-    Routine getMyGamesStatus();
+    Routine patchUser(std::string payload, RequestOutcomePtr outcome = nullptr);
+    Routine addJobCode(std::string jobCode, RequestOutcomePtr outcome = nullptr);
+    Routine getMyGamesStatus(RequestOutcomePtr outcome = nullptr);
 
     // Defined in CampaignRequests.cpp.
 
     /// Fetches the user's id, share address and campaigns, and which games have been played.
-    Routine getUserGraphQL();
+    Routine getUserGraphQL(RequestOutcomePtr outcome = nullptr);
     /// Applies to the job of the campaign link that `GameInfo` holds.
-    Routine applyToJobGraphQL();
+    Routine applyToJobGraphQL(RequestOutcomePtr outcome = nullptr);
     /// Requires the games that the text names, and lets the user skip the others.
     void prepRequiredGames(std::string_view jsonString);
 
     // Defined in TalentRequests.cpp.
 
     /// Ends when the last picture has been asked for; `ZelmoDownloaderCount` tells when all are in.
-    Routine getMyZelmos(bool superZelmos);
+    Routine getMyZelmos(bool superZelmos, RequestOutcomePtr outcome = nullptr);
     Routine DownloadZelmoImage(std::string imageUrl, int zelmoIndex, bool superZelmos);
     static Routine DownloadZelmoImage(std::shared_ptr<ZelmoInfo> zelmoInfo);
     /// Replaces each marker, hexadecimal code and ";" by the character with that code.
@@ -150,21 +153,23 @@ private:
     Request SignedRequest(HttpMethod method, std::string url, std::string body) const;
     Request SignInRequest(bool socialLogin, const std::string& email, const std::string& password,
                           const std::string& token) const;
-    /// Sends the request and waits for its outcome; `ErrorString` takes the message of an error.
-    Routine Exchange(Request& request);
+    /// Sends the request and waits for its answer; the outcome takes its status and the message of an error.
+    Routine Exchange(Request& request, RequestOutcome& outcome);
     /// An empty post to version 1 of the API, whose reply nobody reads.
     void PostAndForget(std::string url);
     /// Whether the user has changed since the request was made.
     bool IsStale(const Request& request) const;
-    /// Whether the request had a 2xx reply. If not, `ErrorString` says why.
-    bool RequireSuccess(const Request& request);
+    /// Whether the request had a 2xx reply. If not, the outcome says why.
+    bool RequireSuccess(const Request& request, RequestOutcome& outcome);
+    /// The outcome and `ErrorString` take the text.
+    void Fail(RequestOutcome& outcome, std::string text);
     /// The reply's object; null when there is none, after an error, and for a stale request.
     const nlohmann::json& ReplyTo(const Request& request) const;
 
     void TakeUserRecord(const nlohmann::json& record);
     /// Tells the server and the listeners that the user leaves. False when nobody is signed in.
     bool EndSignIn();
-    Routine AskGraph(std::string text, GraphReader read);
+    Routine AskGraph(std::string text, GraphReader read, RequestOutcome& outcome);
     bool ReadUserQuery(const nlohmann::json& data, std::string_view replyText);
     bool ReadJobApplication(const nlohmann::json& data, std::string_view replyText);
     Routine StartPictureDownloads(bool superZelmos);
@@ -184,7 +189,6 @@ private:
     bool registered = false;
     bool resetting = false;
     bool reset = false;
-    bool resetAnswered = false;
     bool gettingMyGamesStatus = false;
     bool gotMyGamesStatus = false;
     bool gettingMyZelmos = false;

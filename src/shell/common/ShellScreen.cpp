@@ -65,24 +65,21 @@ void ShellScreen::ForgetSavedCredentials()
     saves.saveGame();
 }
 
-Routine ShellScreen::SendJobCode(std::string code, bool& accepted)
-{
-    const Tracked whileWaiting;
-    accepted = false;
-    UserAuthenticator::OnAddJobCode.Add(whileWaiting, [&accepted] { accepted = true; });
-    co_await authenticator->addJobCode(std::move(code));
-}
-
-Routine ShellScreen::FetchTalents()
+Routine ShellScreen::FetchTalents(RequestOutcomePtr outcome)
 {
     const std::string user = authenticator->UID;
     // A fetch is dropped while another runs, such as that of the screen before.
     co_await Until([this] { return !authenticator->isBusy(); });
     authenticator->ErrorString.clear();
-    for (const bool superZelmos : std::to_array({false, true}))
+    for (const bool superZelmos : std::to_array({false, true})) {
+        const auto list = NewOutcome();
         if (authenticator->UID == user)
-            co_await authenticator->getMyZelmos(superZelmos);
+            co_await authenticator->getMyZelmos(superZelmos, list);
+        if (!list->error.empty())
+            outcome->error = list->error;
+    }
     co_await Until([this] { return authenticator->ZelmoDownloaderCount <= 0; });
+    outcome->succeeded = authenticator->isZelmoDataRetrieved();
 }
 
 void ShellScreen::AddViewState(std::string name, std::string view, std::function<void()> begin)

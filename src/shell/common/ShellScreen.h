@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/StateMachineObject.h"
+#include "server/RequestOutcome.h"
 #include "shell/common/ShellPart.h"
 
 namespace zelmo {
@@ -21,10 +22,9 @@ public:
     void SignOut();
     /// The same for a sign-in that cannot go on, but keeps a campaign link that the player followed.
     void UndoSignIn();
-    /// Sends a job code. When it was not `accepted`, the account client's `ErrorString` says why.
-    Routine SendJobCode(std::string code, bool& accepted);
-    /// Fetches both talent lists and waits for their pictures. `isZelmoDataRetrieved` says whether it worked.
-    Routine FetchTalents();
+    /// Fetches both talent lists and waits for their pictures. `isZelmoDataRetrieved` says whether it worked,
+    /// and the outcome why not.
+    Routine FetchTalents(RequestOutcomePtr outcome);
 
     void OnStart() override;
     void OnUpdate() override;

@@ -113,16 +113,22 @@ Routine Controller_CommonFrontEnd::checkEligibility()
     };
     eligibility = Eligibility::Checking;
     showChoice(false);
-    authenticator->ErrorString.clear();
 
-    std::vector<RoutineHandle> checks;
+    std::vector<std::pair<RoutineHandle, RequestOutcomePtr>> checks;
     const std::string version = gameInfo->VersionPrefix + GameInfo::GameVersionPX;
-    for (const ShellGame& game : ShellGames | std::views::reverse)
-        checks.push_back(Start(authenticator->checkEligibility(version, game.gameName)));
-    for (const RoutineHandle& check : checks)
+    for (const ShellGame& game : ShellGames | std::views::reverse) {
+        const auto outcome = NewOutcome();
+        checks.emplace_back(Start(authenticator->checkEligibility(version, game.gameName, outcome)), outcome);
+    }
+    Eligibility found = Eligibility::Known;
+    for (const auto& [check, outcome] : checks) {
         co_await check;
-
-    eligibility = authenticator->ErrorString.empty() ? Eligibility::Known : Eligibility::Failed;
+        if (!outcome->succeeded) {
+            found = Eligibility::Failed;
+            eligibilityFailure = outcome->error;
+        }
+    }
+    eligibility = found;
     showChoice(true);
 }
 
@@ -139,7 +145,7 @@ Routine Controller_CommonFrontEnd::CheckAgainAndPlay()
 {
     co_await checkEligibility();
     if (eligibility == Eligibility::Failed)
-        Errors().DisplayFailure(authenticator->ErrorString);
+        Errors().DisplayFailure(eligibilityFailure);
     else if (IsInState("splash"))
         EnterAsGuest();
 }
@@ -178,15 +184,12 @@ void Controller_CommonFrontEnd::SignInWithToken()
 Routine Controller_CommonFrontEnd::getUser()
 {
     constexpr std::string_view Status = "Panel_Status/Text_Status";
-    // A guest holds a user id whatever the server says, so only the event tells.
-    bool signedIn = false;
-    const Tracked whileWaiting;
-    UserAuthenticator::OnGetUser.Add(whileWaiting, [&signedIn] { signedIn = true; });
-
     const bool hasToken = !authenticator->JwtToken.empty();
     SetText(Status, Localizer::LocalizeText(hasToken ? "Logging_in" : "Please_log_in_again"));
-    co_await authenticator->getUser();
-    if (signedIn) {
+    // A guest holds a user id whatever the server says, so only the outcome tells.
+    const auto signIn = NewOutcome();
+    co_await authenticator->getUser(signIn);
+    if (signIn->succeeded) {
         authenticator->TokenBeforeLink.reset();
         GameData::setLoggedInUserJwtToken(authenticator->JwtToken);
         GetGameDataManager()->saveGame();
@@ -195,7 +198,7 @@ Routine Controller_CommonFrontEnd::getUser()
         co_return;
     }
     if (hasToken) {
-        Log::Info("error: {}", authenticator->ErrorString);
+        Log::Info("error: {}", signIn->error);
         // Whoever was signed in stays so, and the link is worth another try, as one with the held token
         // would be ignored.
         authenticator->JwtToken = authenticator->TokenBeforeLink.value_or("");
@@ -205,7 +208,7 @@ Routine Controller_CommonFrontEnd::getUser()
             ShowBrokenLink();
             co_return;
         }
-        SetText(Status, LocalizedFailure(authenticator->ErrorString));
+        SetText(Status, LocalizedFailure(signIn->error));
     }
     co_await Seconds(SignInNoticeSeconds);
     GotoState(HoldsAccount() ? "loggedIn" : "splash");
@@ -293,18 +296,18 @@ void Controller_CommonFrontEnd::UpdateJobCodeLabel()
 Routine Controller_CommonFrontEnd::jobCodeSubmit(std::string code)
 {
     constexpr std::string_view Status = "Panel_JobCodeStatus/Text_Status";
-    bool accepted = false;
+    const auto added = NewOutcome();
     if (code.empty()) {
         SetText(Status, "Opportunity Code cannot be blank");
     } else {
         SetText(Status, "Submitting Code...");
-        co_await SendJobCode(std::move(code), accepted);
+        co_await authenticator->addJobCode(std::move(code), added);
         SetText(Status,
-                LocalizedFailure(accepted ? authenticator->JobCodeResultTitle : authenticator->ErrorString));
+                LocalizedFailure(added->succeeded ? authenticator->JobCodeResultTitle : added->error));
     }
     co_await Seconds(JobCodeNoticeSeconds);
     if (IsInState("jobCodeStatus"))
-        GotoState(accepted ? "loggedIn" : "jobCode");
+        GotoState(added->succeeded ? "loggedIn" : "jobCode");
 }
 
 void Controller_CommonFrontEnd::LogoutButtonClicked()

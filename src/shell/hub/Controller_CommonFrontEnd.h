@@ -68,6 +68,7 @@ private:
     void StepBack();
 
     Eligibility eligibility = Eligibility::Unknown;
+    std::string eligibilityFailure; ///< why the last check failed
     RoutineHandle tokenSignIn;
 };
 

@@ -46,18 +46,19 @@ void AccountForms::Submit(Routine request)
 
 Routine AccountForms::loginSubmit()
 {
-    co_await authenticator->authenticate(false, Email(LoginForm), Password(LoginForm).text, "");
-    if (!authenticator->isLoggedIn() || !authenticator->ErrorString.empty()) {
-        Errors().DisplayFailure(authenticator->ErrorString);
+    const auto login = NewOutcome();
+    co_await authenticator->authenticate(false, Email(LoginForm), Password(LoginForm).text, "", login);
+    if (!login->succeeded) {
+        Errors().DisplayFailure(login->error);
         co_return;
     }
-    // The reply to an empty change brings the user's names. It comes first, as both requests share one error
-    // text.
+    // The reply to an empty change brings the user's names, ahead of the user's record.
     co_await Get<ProfileView>()->patchUser("{}");
-    co_await Landing().RefreshUser();
+    const auto record = NewOutcome();
+    co_await Landing().RefreshUser(record);
     // Without the user's record the screen cannot go on. Nobody stays signed in on the form then, and what
     // was typed, and a campaign link that led here, stay for another try.
-    if (!authenticator->ErrorString.empty()) {
+    if (!record->succeeded) {
         Landing().UndoSignIn();
         co_return;
     }
@@ -66,9 +67,11 @@ Routine AccountForms::loginSubmit()
 
 Routine AccountForms::registerSubmit()
 {
-    co_await authenticator->registerUser(Email(RegisterForm), Password(RegisterForm).text, "", "", "");
-    if (!authenticator->isRegistered()) {
-        Errors().DisplayFailure(authenticator->ErrorString);
+    const auto registration = NewOutcome();
+    co_await authenticator->registerUser(Email(RegisterForm), Password(RegisterForm).text, "", "", "",
+                                         registration);
+    if (!registration->succeeded) {
+        Errors().DisplayFailure(registration->error);
         co_return;
     }
     ForgetPasswords();
@@ -82,11 +85,12 @@ Routine AccountForms::forgotPasswordSubmit()
         Errors().DisplayNetworkError("Email_cannot_be_blank.");
         co_return;
     }
-    co_await authenticator->resetPassword(Email(ResetForm));
-    if (authenticator->wasResetAnswered())
+    const auto reset = NewOutcome();
+    co_await authenticator->resetPassword(Email(ResetForm), reset);
+    if (reset->status != 0)
         Errors().DisplayNetworkError("Password_reset_email_sent", "OK!_");
     else
-        Errors().DisplayFailure(authenticator->ErrorString);
+        Errors().DisplayFailure(reset->error);
 }
 
 void AccountForms::EmptyAllForms()

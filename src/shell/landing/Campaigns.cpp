@@ -26,10 +26,10 @@ void Campaigns::SubmitZelmoCodeButtonClicked()
 
 Routine Campaigns::addZelmoCodeSubmit(std::string code)
 {
-    bool accepted = false;
-    co_await Landing().SendJobCode(std::move(code), accepted);
-    if (!accepted) {
-        Errors().DisplayFailure(authenticator->ErrorString);
+    const auto added = NewOutcome();
+    co_await authenticator->addJobCode(std::move(code), added);
+    if (!added->succeeded) {
+        Errors().DisplayFailure(added->error);
         co_return;
     }
     Errors().DisplayNetworkError(ErrorPopup::FailureKey(authenticator->JobCodeResultTitle), "OK!_");
@@ -60,13 +60,14 @@ void Campaigns::parseReferralLink(const std::string& metadata)
 
 Routine Campaigns::ApplyToJob()
 {
-    // All requests share one error text, and that of the talents would pass for a refused application.
+    // It goes after the requests in flight, such as the fetch of the user's record that a sign-in starts.
     co_await Until([this] { return !authenticator->isBusy(); });
     if (!authenticator->isLoggedIn())
         co_return;
-    co_await authenticator->applyToJobGraphQL();
-    if (!authenticator->ErrorString.empty())
-        Errors().DisplayFailure(authenticator->ErrorString);
+    const auto applied = NewOutcome();
+    co_await authenticator->applyToJobGraphQL(applied);
+    if (!applied->succeeded)
+        Errors().DisplayFailure(applied->error);
     else if (Landing().IsInState("gamesStatus") || Landing().IsInState("zelmos"))
         DisplayCampaignConfirmationPopup(Landing().IsInState("zelmos"));
 }

@@ -55,16 +55,18 @@ void Controller_Landing::findPrimaryState()
     }
 }
 
-Routine Controller_Landing::RefreshUser()
+Routine Controller_Landing::RefreshUser(RequestOutcomePtr outcome)
 {
-    co_await authenticator->getUserGraphQL();
-    graphCompleted();
+    if (!outcome)
+        outcome = NewOutcome();
+    co_await authenticator->getUserGraphQL(outcome);
+    graphCompleted(*outcome);
 }
 
-void Controller_Landing::graphCompleted()
+void Controller_Landing::graphCompleted(const RequestOutcome& outcome)
 {
-    if (!authenticator->ErrorString.empty()) {
-        Errors().DisplayFailure(authenticator->ErrorString);
+    if (!outcome.succeeded) {
+        Errors().DisplayFailure(outcome.error);
         return;
     }
     if (IsInState("settings"))

@@ -13,8 +13,9 @@ class Controller_Landing final : public ShellScreen {
 public:
     /// Enters "intro", "gamesStatus" or "zelmos".
     void findPrimaryState();
-    /// Asks the server about the user, applies to a waiting campaign, and chooses the state.
-    Routine RefreshUser();
+    /// Asks the server about the user, applies to a waiting campaign, and chooses the state. The outcome is
+    /// that of the question.
+    Routine RefreshUser(RequestOutcomePtr outcome = nullptr);
     /// Takes back what a campaign let the player skip.
     void ForceReturnToGamesStatus();
 
@@ -27,7 +28,7 @@ private:
     void OnStart() override;
     void Notify_StateBegan(const State& newState, const State* oldState) override;
 
-    void graphCompleted();
+    void graphCompleted(const RequestOutcome& outcome);
     void GamesStatusBegin();
     bool IsWaitingForServer() const;
     bool CloseTopOverlay();

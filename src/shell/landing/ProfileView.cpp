@@ -51,9 +51,10 @@ std::string ProfileView::generateUserPatch() const
 
 Routine ProfileView::patchUser(std::string body)
 {
-    co_await authenticator->patchUser(std::move(body));
-    if (!authenticator->ErrorString.empty())
-        Errors().DisplayFailure(authenticator->ErrorString);
+    const auto patched = NewOutcome();
+    co_await authenticator->patchUser(std::move(body), patched);
+    if (!patched->succeeded)
+        Errors().DisplayFailure(patched->error);
     else if (Landing().IsInState("profile"))
         Errors().DisplayNetworkError("User_Updated", "Profile_saved");
 }

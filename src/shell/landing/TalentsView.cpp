@@ -31,13 +31,14 @@ void TalentsView::getZelmos()
 
 Routine TalentsView::ProcessZelmos()
 {
-    co_await Landing().FetchTalents();
+    const auto fetched = NewOutcome();
+    co_await Landing().FetchTalents(fetched);
     clearZelmos();
-    if (!authenticator->isZelmoDataRetrieved()) {
+    if (!fetched->succeeded) {
         Show(InForm(View, RefreshButton));
         // From any other view the way back fetches again.
         if (Landing().IsInState("zelmos"))
-            Errors().DisplayFailure(authenticator->ErrorString);
+            Errors().DisplayFailure(fetched->error);
         co_return;
     }
     for (std::size_t index = 0; index < Talents(false).size(); ++index)

@@ -29,17 +29,16 @@ void AccountScreen::AddZelmoCodeButtonClicked()
 
 Routine AccountScreen::addZelmoCodeSubmit(std::string code)
 {
-    bool accepted = false;
-    co_await SendJobCode(std::move(code), accepted);
-    if (accepted)
+    const auto added = NewOutcome();
+    co_await authenticator->addJobCode(std::move(code), added);
+    if (added->succeeded)
         Errors().DisplayNetworkError(authenticator->JobCodeResultTitle, "OK!");
     else
-        DisplayAccountError();
+        DisplayAccountError(added->error);
 }
 
-void AccountScreen::DisplayAccountError()
+void AccountScreen::DisplayAccountError(const std::string& text)
 {
-    const std::string& text = authenticator->ErrorString;
     Errors().DisplayNetworkError(text.empty() ? ErrorPopup::FailureKey(text) : text);
 }
 

@@ -18,7 +18,7 @@ public:
 
 protected:
     void InitStates() override;
-    void DisplayAccountError();
+    void DisplayAccountError(const std::string& text);
 
 private:
     Routine addZelmoCodeSubmit(std::string code);

@@ -19,9 +19,10 @@ void Controller_Zelmos::OnStart()
 
 Routine Controller_Zelmos::ProcessZelmos()
 {
-    co_await FetchTalents();
-    if (!authenticator->isZelmoDataRetrieved()) {
-        DisplayAccountError();
+    const auto fetched = NewOutcome();
+    co_await FetchTalents(fetched);
+    if (!fetched->succeeded) {
+        DisplayAccountError(fetched->error);
         co_return;
     }
     const auto& talents = authenticator->MyZelmos;
