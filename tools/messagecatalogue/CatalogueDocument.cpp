@@ -24,14 +24,16 @@ std::string KeyList(const std::vector<Key>& keys)
     return list;
 }
 
+/// The groups but the one that every message has, then its own keys.
 std::string FormKeys(const MessageForm& form)
 {
-    std::string keys;
-    for (const KeyGroup* group : form.groups)
-        keys += (keys.empty() ? "" : ", ") + std::string(group->name);
-    if (!form.own.empty())
-        keys += "; " + KeyList(form.own);
-    return keys;
+    std::string groups;
+    for (const KeyGroup* group : form.groups) {
+        if (group != &groups::EveryMessage)
+            groups += (groups.empty() ? "" : ", ") + std::string(group->name);
+    }
+    const std::string own = KeyList(form.own);
+    return groups.empty() || own.empty() ? groups + own : groups + "; " + own;
 }
 
 void AppendKinds(std::string& text)
@@ -60,7 +62,7 @@ void AppendGroups(std::string& text)
 void AppendFamily(std::string& text, const MessageFamily& family)
 {
     text += fmt::format("\n### {}\n\n`src/{}`\n\n", family.about, family.header);
-    text += "| `eventType` | Sent by | Keys |\n|---|---|---|\n";
+    text += "| `eventType` | Sent by | Keys besides every message's |\n|---|---|---|\n";
     for (const MessageType& type : family.types) {
         for (const MessageForm& form : type.forms)
             text += fmt::format("| `{}` | {} | {} |\n", type.name, form.sender, FormKeys(form));

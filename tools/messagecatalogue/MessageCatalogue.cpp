@@ -103,7 +103,7 @@ MessageFamily RunAndSharedTypes()
                                   {"systemMemorySize", Text}};
     const std::vector<Key> levelEndKeys{{"levelScore", WholeNumber}, {"levelOutcome", Text}};
     return {
-        "a run of the app, and the pauses and level ends of several games",
+        "A run of the app, and the pauses and level ends of several games",
         "telemetry/messages/GameEvents.h",
         {
             {"GameEvent_Startup", {RunForm("Drenchford and Plexaro", device), LevelForm(Restaurant, device)}},
@@ -182,7 +182,7 @@ MessageFamily RestaurantTypes()
 
 MessageFamily CustomerTypes()
 {
-    return {"a Tepanyo customer arriving, being touched, served or scored, or failing",
+    return {"A Tepanyo customer arriving, being touched, served or scored, or failing",
             "telemetry/messages/CustomerEvents.h",
             {
                 {"CustomerEvent_CustomerArrives", {CustomerForm()}},
@@ -198,7 +198,7 @@ MessageFamily CustomerTypes()
 
 MessageFamily DefenceTypes()
 {
-    return {"a Drenchford level opening, starting and closing, its score, and the places of its objects",
+    return {"A Drenchford level opening, starting and closing, its score, and the places of its objects",
             "telemetry/messages/DefenceEvents.h",
             {
                 {"InfoEvent_LevelInfo",
@@ -220,7 +220,7 @@ MessageFamily ObjectTypes()
     const Key location{"location", Text};
     const Key trackLocation{"trackLocation", Number};
     return {
-        "a Drenchford creep, plant or building being created, hit or destroyed",
+        "A Drenchford creep, plant or building being created, hit or destroyed",
         "telemetry/messages/ObjectEvents.h",
         {
             {"ObjectEvent_Created",
@@ -242,7 +242,7 @@ MessageFamily BalloonTypes()
     const Key position{"position", Text};
     const Key velocity{"velocity", Text};
     return {
-        "a Drenchford balloon being made, pumped, flicked or burst",
+        "A Drenchford balloon being made, pumped, flicked or burst",
         "telemetry/messages/BalloonEvents.h",
         {
             {"BalloonEvent_Created",
@@ -265,7 +265,7 @@ MessageFamily WaterTypes()
     const Key balloonID{"balloonID", WholeNumber};
     const Key position{"position", Text};
     return {
-        "where the droplets of a Drenchford balloon end",
+        "Where the droplets of a Drenchford balloon end",
         "telemetry/messages/WaterEvents.h",
         {
             {"WaterEvent_Absorbed",
@@ -277,7 +277,7 @@ MessageFamily WaterTypes()
 
 MessageFamily DeveloperTypes()
 {
-    return {"the developer tools' load on the logger",
+    return {"The developer tools' load on the logger",
             "debug/trials/DebugLogGenerator.h",
             {{"DebugEvent", {{"the developer tools", {&EveryMessage}, {{"paddingFloat", Number}}}}}}};
 }
