@@ -85,6 +85,15 @@ MessageForm CustomerForm(std::vector<Key> own = {}, std::string_view sender = Re
     return {sender, {&EveryMessage, &GameTime, &Level, &LevelCounters, &Customer}, std::move(own)};
 }
 
+// Keys of the same name and kind in several types.
+constexpr Key ObjectID{"objectID", WholeNumber};
+constexpr Key BalloonID{"balloonID", WholeNumber};
+constexpr Key DropletID{"dropletID", WholeNumber};
+constexpr Key Location{"location", Text};
+constexpr Key TrackLocation{"trackLocation", Number};
+constexpr Key Position{"position", Text};
+constexpr Key Velocity{"velocity", Text};
+
 const std::vector<Key> TileKeys{{"tileID", Text}, {"rotation", WholeNumber}};
 
 std::vector<Key> TileKeysAnd(std::vector<Key> more)
@@ -216,63 +225,52 @@ MessageFamily DefenceTypes()
 
 MessageFamily ObjectTypes()
 {
-    const Key objectID{"objectID", WholeNumber};
-    const Key location{"location", Text};
-    const Key trackLocation{"trackLocation", Number};
     return {
         "A Drenchford creep, plant or building being created, hit or destroyed",
         "telemetry/messages/ObjectEvents.h",
         {
             {"ObjectEvent_Created",
              {LevelForm(Defence,
-                        {objectID, location, trackLocation, {"hitPoints", Number}, {"typeInfo", List}})}},
-            {"ObjectEvent_HP", {LevelForm(Defence, {objectID, {"delta", Number}, {"hitPoints", Number}})}},
-            {"ObjectEvent_Destroyed", {LevelForm(Defence, {objectID, location, trackLocation})}},
-            {"ObjectEvent_BalloonImpact", {LevelForm(Defence, {objectID, {"balloonID", WholeNumber}})}},
-            {"ObjectEvent_Location", {LevelForm(Nobody, {objectID, location, trackLocation})}},
+                        {ObjectID, Location, TrackLocation, {"hitPoints", Number}, {"typeInfo", List}})}},
+            {"ObjectEvent_HP", {LevelForm(Defence, {ObjectID, {"delta", Number}, {"hitPoints", Number}})}},
+            {"ObjectEvent_Destroyed", {LevelForm(Defence, {ObjectID, Location, TrackLocation})}},
+            {"ObjectEvent_BalloonImpact", {LevelForm(Defence, {ObjectID, BalloonID})}},
+            {"ObjectEvent_Location", {LevelForm(Nobody, {ObjectID, Location, TrackLocation})}},
             {"ObjectEvent_Volume",
-             {LevelForm(Nobody, {objectID, {"delta", WholeNumber}, {"volume", WholeNumber}})}},
-            {"BuildingEvent_LeakyBucket_Leak", {LevelForm(Nobody, {objectID, {"volume", WholeNumber}})}},
+             {LevelForm(Nobody, {ObjectID, {"delta", WholeNumber}, {"volume", WholeNumber}})}},
+            {"BuildingEvent_LeakyBucket_Leak", {LevelForm(Nobody, {ObjectID, {"volume", WholeNumber}})}},
         }};
 }
 
 MessageFamily BalloonTypes()
 {
-    const Key balloonID{"balloonID", WholeNumber};
-    const Key position{"position", Text};
-    const Key velocity{"velocity", Text};
     return {
         "A Drenchford balloon being made, pumped, flicked or burst",
         "telemetry/messages/BalloonEvents.h",
         {
             {"BalloonEvent_Created",
              {LevelForm(Defence,
-                        {balloonID, {"balloonType", Text}, {"defaultVolume", Number}, {"stages", List}})}},
+                        {BalloonID, {"balloonType", Text}, {"defaultVolume", Number}, {"stages", List}})}},
             {"BalloonEvent_Pump",
-             {LevelForm(Defence, {balloonID, {"volumeCurrent", Number}, {"volumeDelta", Number}})}},
-            {"BalloonEvent_Flick", {LevelForm(Defence, {balloonID, position, velocity})}},
-            {"BalloonEvent_Burst", {LevelForm(Defence, {balloonID, {"volumeBurst", Number}})}},
+             {LevelForm(Defence, {BalloonID, {"volumeCurrent", Number}, {"volumeDelta", Number}})}},
+            {"BalloonEvent_Flick", {LevelForm(Defence, {BalloonID, Position, Velocity})}},
+            {"BalloonEvent_Burst", {LevelForm(Defence, {BalloonID, {"volumeBurst", Number}})}},
             {"BalloonEvent_Explode",
-             {LevelForm(Defence, {balloonID, position, velocity, {"droplets", WholeNumber}})}},
+             {LevelForm(Defence, {BalloonID, Position, Velocity, {"droplets", WholeNumber}})}},
             {"BalloonEvent_VolumeUpdated",
-             {LevelForm(Nobody, {balloonID, {"volumeCurrent", Number}, {"volumePrevious", Number}})}},
+             {LevelForm(Nobody, {BalloonID, {"volumeCurrent", Number}, {"volumePrevious", Number}})}},
         }};
 }
 
 MessageFamily WaterTypes()
 {
-    const Key dropletID{"dropletID", WholeNumber};
-    const Key balloonID{"balloonID", WholeNumber};
-    const Key position{"position", Text};
-    return {
-        "Where the droplets of a Drenchford balloon end",
-        "telemetry/messages/WaterEvents.h",
-        {
-            {"WaterEvent_Absorbed",
-             {LevelForm(Defence, {dropletID, balloonID, {"objectID", WholeNumber}, position})}},
-            {"WaterEvent_Evaporated", {LevelForm(Defence, {dropletID, balloonID, position})}},
-            {"WaterEvent_Created", {LevelForm(Nobody, {dropletID, balloonID, position, {"velocity", Text}})}},
-        }};
+    return {"Where the droplets of a Drenchford balloon end",
+            "telemetry/messages/WaterEvents.h",
+            {
+                {"WaterEvent_Absorbed", {LevelForm(Defence, {DropletID, BalloonID, ObjectID, Position})}},
+                {"WaterEvent_Evaporated", {LevelForm(Defence, {DropletID, BalloonID, Position})}},
+                {"WaterEvent_Created", {LevelForm(Nobody, {DropletID, BalloonID, Position, Velocity})}},
+            }};
 }
 
 MessageFamily DeveloperTypes()
