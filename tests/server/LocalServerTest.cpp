@@ -102,6 +102,14 @@ TEST_F(StandIn, RefusesAMessageWhoseKeysAreNotThoseOfItsType)
          R"(message 1 ("LevelEvent_LevelEnd") has a text as levelScore, which must be a whole number)"},
         {[](auto& message) { message["levelScore"] = 0.5; },
          R"(message 1 ("LevelEvent_LevelEnd") has a number as levelScore, which must be a whole number)"},
+        // A pause is Plexaro's without a new state and Drenchford's with one, which is a text.
+        {[](auto& message) {
+             message["eventType"] = "LevelEvent_Pause";
+             message.erase("levelScore");
+             message.erase("levelOutcome");
+             message["newState"] = 7;
+         },
+         R"(message 1 ("LevelEvent_Pause") has a whole number as newState, which must be a text)"},
         {[](auto& message) { message["eventType"] = "LevelEvent_LevelJump"; },
          R"(message 1 ("LevelEvent_LevelJump") is of no known type)"},
     };

@@ -1,6 +1,7 @@
 #include "messagecatalogue/MessageCheck.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -45,26 +46,42 @@ std::string_view KindOf(const Json& value)
                                        : ValueKind::Object);
 }
 
-/// Everything in which the message differs from the form, the missing keys first.
-std::vector<std::string> Faults(const Json& message, const MessageForm& form)
+/// Where a message differs from a form.
+struct Differences {
+    std::vector<std::string> ofNames; ///< keys missing or unknown
+    std::vector<std::string> ofKinds; ///< values of another kind
+
+    bool None() const { return ofNames.empty() && ofKinds.empty(); }
+
+    /// A form whose key names the message has is nearer than one whose value kinds it has.
+    bool NearerThan(const Differences& other) const
+    {
+        return std::pair(ofNames.size(), ofKinds.size()) <
+               std::pair(other.ofNames.size(), other.ofKinds.size());
+    }
+
+    const std::string& First() const { return ofNames.empty() ? ofKinds.front() : ofNames.front(); }
+};
+
+Differences Compare(const Json& message, const MessageForm& form)
 {
     const std::vector<Key> keys = form.AllKeys();
-    std::vector<std::string> faults;
+    Differences differences;
     for (const Key& key : keys) {
         const auto value = message.find(key.name);
         if (value == message.end()) {
             if (!key.optional)
-                faults.push_back(fmt::format("has no key {}", key.name));
+                differences.ofNames.push_back(fmt::format("has no key {}", key.name));
         } else if (!Holds(*value, key.kind)) {
-            faults.push_back(fmt::format("has a {} as {}, which must be a {}", KindOf(*value), key.name,
-                                         KindName(key.kind)));
+            differences.ofKinds.push_back(fmt::format("has a {} as {}, which must be a {}", KindOf(*value),
+                                                      key.name, KindName(key.kind)));
         }
     }
     for (const auto& [name, value] : message.items()) {
         if (std::ranges::find(keys, name, &Key::name) == keys.end())
-            faults.push_back(fmt::format("has a key {}, which its type does not have", name));
+            differences.ofNames.push_back(fmt::format("has a key {}, which its type does not have", name));
     }
-    return faults;
+    return differences;
 }
 
 } // namespace
@@ -79,15 +96,15 @@ MessageCheck CheckMessage(const Json& message)
         return {.fault = "is of no known type"};
 
     // A message that has none of its type's forms is judged by the one that it comes nearest.
-    std::vector<std::string> nearest;
+    std::optional<Differences> nearest;
     for (const MessageForm& form : type->forms) {
-        std::vector<std::string> faults = Faults(message, form);
-        if (faults.empty())
+        Differences differences = Compare(message, form);
+        if (differences.None())
             return {type, &form};
-        if (nearest.empty() || faults.size() < nearest.size())
-            nearest = std::move(faults);
+        if (!nearest || differences.NearerThan(*nearest))
+            nearest = std::move(differences);
     }
-    return {type, nullptr, nearest.front()};
+    return {type, nullptr, nearest->First()};
 }
 
 } // namespace zelmo::catalogue
