@@ -38,7 +38,8 @@ void CheckMessage(const Json& message, std::int64_t number, const std::string& s
 
     const catalogue::MessageCheck check = catalogue::CheckMessage(message);
     if (!check.fault.empty())
-        throw Malformed(fmt::format("message {} ({}) {}", number, message["eventType"].dump(), check.fault));
+        throw Malformed(
+            fmt::format("message {} ({}) {}", number, message.at("eventType").dump(), check.fault));
 }
 
 /// The part of the metadata that follows from the range and the level ends.
