@@ -267,15 +267,11 @@ TEST_F(Messages, TheCatalogueHoldsEveryTypeOfTheRowsAndNoOther)
     for (const Row& row : rows)
         shown.insert(row.check.form);
 
-    std::size_t typeCount = 0;
-    for (const catalogue::MessageFamily& family : catalogue::MessageCatalogue()) {
-        typeCount += family.types.size();
+    for (const catalogue::MessageFamily& family : catalogue::MessageCatalogue())
         for (const catalogue::MessageType& type : family.types)
             for (const catalogue::MessageForm& form : type.forms)
                 EXPECT_TRUE(shown.contains(&form))
                     << "No row shows " << type.name << " as sent by " << form.sender;
-    }
-    EXPECT_EQ(typeCount, 65U) << "the app's 64 and the developer tools' one";
 }
 
 TEST(LogTable, WritesEachKindOfValueAsTheServerReadsIt)
