@@ -1,6 +1,9 @@
 #include "server/AccountFixture.h"
 #include "telemetry/Logger.h"
 #include "telemetry/messages/MazeEvents.h"
+#include "telemetry/upload/Gzip.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zelmo {
 namespace {
@@ -75,6 +78,52 @@ TEST_F(StandIn, RefusesARequestThatWasTamperedWith)
         RecordedRequest request = row.original;
         row.tamper(request);
         EXPECT_EQ(Replay(request).status, row.status) << "row " << &row - cases;
+    }
+    EXPECT_EQ(server.Messages().size(), stored);
+}
+
+TEST_F(StandIn, RefusesAMessageWhoseKeysAreNotThoseOfItsType)
+{
+    OpenMazeSession();
+    EndLevel(1);
+    const RecordedRequest batch = server.Requests("/messages/").back();
+    const nlohmann::json sent = nlohmann::json::parse(*Gunzip(batch.body));
+    const std::size_t stored = server.Messages().size();
+
+    const struct {
+        std::function<void(nlohmann::json&)> tamper;
+        const char* complaint;
+    } cases[] = {
+        {[](auto& message) { message.erase("levelOutcome"); },
+         R"(message 1 ("LevelEvent_LevelEnd") has no key levelOutcome)"},
+        {[](auto& message) { message["levelColour"] = "red"; },
+         R"(message 1 ("LevelEvent_LevelEnd") has a key levelColour, which its type does not have)"},
+        {[](auto& message) { message["levelScore"] = "0"; },
+         R"(message 1 ("LevelEvent_LevelEnd") has a text as levelScore, which must be a whole number)"},
+        {[](auto& message) { message["levelScore"] = 0.5; },
+         R"(message 1 ("LevelEvent_LevelEnd") has a number as levelScore, which must be a whole number)"},
+        // A pause is Plexaro's without a new state and Drenchford's with one, which is a text.
+        {[](auto& message) {
+             message["eventType"] = "LevelEvent_Pause";
+             message.erase("levelScore");
+             message.erase("levelOutcome");
+             message["newState"] = 7;
+         },
+         R"(message 1 ("LevelEvent_Pause") has a whole number as newState, which must be a text)"},
+        {[](auto& message) { message["eventType"] = "LevelEvent_LevelJump"; },
+         R"(message 1 ("LevelEvent_LevelJump") is of no known type)"},
+    };
+    for (const auto& row : cases) {
+        nlohmann::json messages = sent;
+        row.tamper(messages["messages"].back());
+        RecordedRequest request = batch;
+        request.body = Gzip(messages.dump());
+
+        const HttpResponse reply = Replay(request);
+        EXPECT_EQ(reply.status, 400);
+        const auto body = nlohmann::json::parse(reply.body, nullptr, false);
+        EXPECT_EQ(body["message"], "INVALID_PARAMETER");
+        EXPECT_EQ(body["complaint"], row.complaint);
     }
     EXPECT_EQ(server.Messages().size(), stored);
 }

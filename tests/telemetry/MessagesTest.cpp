@@ -1,4 +1,6 @@
+#include "debug/trials/DebugLogGenerator.h"
 #include "engine/platform/Device.h"
+#include "messagecatalogue/MessageCheck.h"
 #include "telemetry/LocationLogTracker.h"
 #include "telemetry/Sending.h"
 #include "telemetry/messages/BalloonEvents.h"
@@ -19,12 +21,18 @@ const LevelValues Level{9, 8, "Gates", 7, 6, 5};
 constexpr Vec3 Here{1, -2.5, 0};
 constexpr Vec3 Fast{30, 4, 0};
 
-/// The message's type and its own keys: what comes after the keys that its base sets.
+/// The message's type and its own keys: what comes after the keys that every message, every game event and
+/// every level message carry.
 std::string OwnText(const LogMessage& message)
 {
-    static const std::set<std::string> common{
-        "eventType", "game",    "source",    "systemTime",      "attempts",    "gameTime",
-        "levelTime", "levelID", "levelName", "levelInstanceID", "gameplayTime"};
+    static const std::set<std::string_view> common = [] {
+        std::set<std::string_view> names;
+        for (const auto* group :
+             {&catalogue::groups::EveryMessage, &catalogue::groups::GameTime, &catalogue::groups::Level})
+            for (const catalogue::Key& key : group->keys)
+                names.insert(key.name);
+        return names;
+    }();
     LogTable own;
     for (const auto& [key, value] : message.Keys().Entries())
         if (!common.contains(key))
@@ -32,26 +40,76 @@ std::string OwnText(const LogMessage& message)
     return message.Value<std::string>("eventType") + own.ToJson();
 }
 
+/// The message as a session sends it, compared with the catalogue.
+catalogue::MessageCheck CheckedAsSent(const LogMessage& message)
+{
+    LogMessage sent = message;
+    sent.SetData_Session("session", 0, "1.23.01");
+    return catalogue::CheckMessage(nlohmann::json::parse(sent.JSON_Encode()));
+}
+
+/// Tepanyo's tracker adds the keys of the customer and of the level before it queues a message; the rows
+/// that leave them out are checked with them.
+constexpr struct QueuedByTheTracker {
+} ByTheTracker;
+
+LogMessage AsTheTrackerQueues(LevelEvent message)
+{
+    return message.addLevelParams(0, 1, "1", 0, 0, 0, 0);
+}
+
+LogMessage AsTheTrackerQueues(GameEvent message)
+{
+    return message.addLevelParams(0, 1, "1");
+}
+
+LogMessage AsTheTrackerQueues(CustomerEvent message)
+{
+    const CustomerRecord guest{4, "Ann", {1, 2}, 80, "Sad", 0.5, "Seat1"};
+    return AsTheTrackerQueues(LevelEvent(message.addCustomerParams(guest, {guest})));
+}
+
 struct Row {
-    Row(const LogMessage& message, const char* expected) : actual(OwnText(message)), expected(expected) {}
+    Row(const LogMessage& message, const char* expected) : Row(message, message, expected) {}
+
+    template <class Message>
+    Row(const Message& message, const char* expected, QueuedByTheTracker)
+        : Row(message, AsTheTrackerQueues(message), expected)
+    {
+    }
 
     std::string actual;
     const char* expected;
+    catalogue::MessageCheck check;
+
+private:
+    Row(const LogMessage& shown, const LogMessage& sent, const char* expected)
+        : actual(OwnText(shown)), expected(expected), check(CheckedAsSent(sent))
+    {
+    }
 };
 
-void ExpectRows(std::initializer_list<Row> rows)
+/// Each row's message has the keys that it is written with, and those of its type in the catalogue.
+void ExpectRows(const std::vector<Row>& rows)
 {
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(row.actual, row.expected);
+        EXPECT_EQ(row.check.fault, "") << row.actual;
+    }
 }
 
-TEST_F(Messages, OfTheMazeAndOfARunHaveTheirKeys)
+std::vector<Row> MazeAndRunRows()
 {
     Device::Description() = {"Phone", "Linux", "Chip", 2048, "Mesa"};
-    ExpectRows({
+    return {
         {GameEvent_Startup(1),
          R"(GameEvent_Startup{"hardware":"Phone", "operatingSystem":"Linux", )"
          R"("graphicsDeviceName":"Mesa", "processorType":"Chip", "systemMemorySize":"2048"})"},
+        // Tepanyo's tracker sends it with the keys of the level.
+        {GameEvent_Startup(1),
+         R"(GameEvent_Startup{"hardware":"Phone", "operatingSystem":"Linux", )"
+         R"("graphicsDeviceName":"Mesa", "processorType":"Chip", "systemMemorySize":"2048"})",
+         ByTheTracker},
         {GameEvent_Shutdown(1, "42"), R"(GameEvent_Shutdown{"userSessionID":"42"})"},
         {GameEvent_Begin(1, "42"), R"(GameEvent_Begin{"userSessionID":"42"})"},
         {LevelEvent_LevelBegin(Level, "g", true, false),
@@ -80,54 +138,62 @@ TEST_F(Messages, OfTheMazeAndOfARunHaveTheirKeys)
         {LevelEvent_Unpause(Level), "LevelEvent_Unpause{}"},
         {LevelEvent_LevelEnd_PX(Level, 0, "won"),
          R"(LevelEvent_LevelEnd{"levelScore":0, "levelOutcome":"won"})"},
-    });
+    };
 }
 
-TEST_F(Messages, OfTheRestaurantHaveTheirKeys)
+std::vector<Row> RestaurantRows()
 {
     const std::vector<CustomerRecord> guests{{4, "Ann", {1, 2}, 80, "Sad", 0.5, "Seat1"},
                                              {5, "Bo", {}, 0, "", 3, "Seat2"}};
-    ExpectRows({
+    return {
         {LevelEvent_StartLevel(1).addLevelParams(0, 0, "", 0, 1, 2, 3),
          R"(LevelEvent_StartLevel{"correctGuessesThisLevel":1, "incorrectGuessesThisLevel":2, )"
-         R"("customersLeftThisLevel":3})"},
+         R"("customersLeftThisLevel":3})",
+         ByTheTracker},
         {LevelEvent_LevelEnd_TY(1, {1.5, 2, 3, 4, "synopsis", 5, 6, {}}),
          R"(LevelEvent_LevelEnd{"gamePoints":1.5, "totalTips":2, "correctCustomersServed":3, )"
          R"("totalCustomersServed":4, "levelOutcome":"synopsis", "totalClicks":5, "totalMisclicks":6, )"
-         R"("emotionStats":{}})"},
-        {LevelEvent_TutorialInteraction(1, "2"), R"(LevelEvent_TutorialInteraction{"tutorialStep":"2"})"},
-        {LevelEvent_ConfusionPopup(1, "c"), R"(LevelEvent_ConfusionPopup{"confusionType":"c"})"},
-        {LevelEvent_EmotionChosen(1, "Any"), R"(LevelEvent_EmotionChosen{"chosenEmotion":"Any"})"},
+         R"("emotionStats":{}})",
+         ByTheTracker},
+        {LevelEvent_TutorialInteraction(1, "2"), R"(LevelEvent_TutorialInteraction{"tutorialStep":"2"})",
+         ByTheTracker},
+        {LevelEvent_ConfusionPopup(1, "c"), R"(LevelEvent_ConfusionPopup{"confusionType":"c"})",
+         ByTheTracker},
+        {LevelEvent_EmotionChosen(1, "Any"), R"(LevelEvent_EmotionChosen{"chosenEmotion":"Any"})",
+         ByTheTracker},
         {LevelEvent_MakeDishBegin(1, 2, "Sad"),
-         R"(LevelEvent_MakeDishBegin{"dishID":2, "dishEmotion":"Sad"})"},
-        {LevelEvent_MakeDishEnd(1, 2), R"(LevelEvent_MakeDishEnd{"dishID":2})"},
-        {LevelEvent_PickedUpFullDish(1, 2), R"(LevelEvent_PickedUpFullDish{"dishID":2})"},
-        {LevelEvent_PickedUpEmptyDish(1, 2), R"(LevelEvent_PickedUpEmptyDish{"dishID":2})"},
-        {LevelEvent_DishTouched(1), "LevelEvent_DishTouched{}"},
-        {LevelEvent_SinkTouched(1), "LevelEvent_SinkTouched{}"},
-        {LevelEvent_WashedDishes(1, {{"0", 7}}), R"(LevelEvent_WashedDishes{"dishesWashed":{"0":7}})"},
-        {GameEvent_Touch(1, {3, 4}), R"-(GameEvent_Touch{"touchPosition":"(3.0, 4.0)"})-"},
-        {GameEvent_DisplayedRedX(1), "GameEvent_DisplayedRedX{}"},
-        {GameEvent_LevelEndScreenTouched(1), "GameEvent_LevelEndScreenTouched{}"},
-        {GameEvent_ClickRegions(1), "GameEvent_ClickRegions{}"},
+         R"(LevelEvent_MakeDishBegin{"dishID":2, "dishEmotion":"Sad"})", ByTheTracker},
+        {LevelEvent_MakeDishEnd(1, 2), R"(LevelEvent_MakeDishEnd{"dishID":2})", ByTheTracker},
+        {LevelEvent_PickedUpFullDish(1, 2), R"(LevelEvent_PickedUpFullDish{"dishID":2})", ByTheTracker},
+        {LevelEvent_PickedUpEmptyDish(1, 2), R"(LevelEvent_PickedUpEmptyDish{"dishID":2})", ByTheTracker},
+        {LevelEvent_DishTouched(1), "LevelEvent_DishTouched{}", ByTheTracker},
+        {LevelEvent_SinkTouched(1), "LevelEvent_SinkTouched{}", ByTheTracker},
+        {LevelEvent_WashedDishes(1, {{"0", 7}}), R"(LevelEvent_WashedDishes{"dishesWashed":{"0":7}})",
+         ByTheTracker},
+        {GameEvent_Touch(1, {3, 4}), R"-(GameEvent_Touch{"touchPosition":"(3.0, 4.0)"})-", ByTheTracker},
+        {GameEvent_DisplayedRedX(1), "GameEvent_DisplayedRedX{}", ByTheTracker},
+        {GameEvent_LevelEndScreenTouched(1), "GameEvent_LevelEndScreenTouched{}", ByTheTracker},
+        {GameEvent_ClickRegions(1), "GameEvent_ClickRegions{}", ByTheTracker},
         {CustomerEvent_CustomerArrives(1).addCustomerParams(guests[0], guests),
          R"-(CustomerEvent_CustomerArrives{"customerID":4, "customerName":"Ann", "customerPosition":"(1.0, 2.0)", )-"
          R"("customerIntensity":80, "customerEmotion":"Sad", "customerSatisfaction":0.5, )"
-         R"("otherCustomerSatisfaction":{"Seat2":3}})"},
-        {CustomerEvent_CustomerEmotionDisplayed(1), "CustomerEvent_CustomerEmotionDisplayed{}"},
-        {CustomerEvent_CustomerTouched(1), "CustomerEvent_CustomerTouched{}"},
+         R"("otherCustomerSatisfaction":{"Seat2":3}})",
+         ByTheTracker},
+        {CustomerEvent_CustomerEmotionDisplayed(1), "CustomerEvent_CustomerEmotionDisplayed{}", ByTheTracker},
+        {CustomerEvent_CustomerTouched(1), "CustomerEvent_CustomerTouched{}", ByTheTracker},
         {CustomerEvent_CustomerDishSelected(1, "Sad"),
-         R"(CustomerEvent_CustomerDishSelected{"dishEmotion":"Sad"})"},
-        {CustomerEvent_CustomerServed(1, 2), R"(CustomerEvent_CustomerServed{"dishID":2})"},
-        {CustomerEvent_CustomerScored(1), "CustomerEvent_CustomerScored{}"},
-        {CustomerEvent_CustomerFailed(1), "CustomerEvent_CustomerFailed{}"},
-        {CustomerEvent_CustomerDishPickedUp(1, 2), R"(CustomerEvent_CustomerDishPickedUp{"dishID":2})"},
-    });
+         R"(CustomerEvent_CustomerDishSelected{"dishEmotion":"Sad"})", ByTheTracker},
+        {CustomerEvent_CustomerServed(1, 2), R"(CustomerEvent_CustomerServed{"dishID":2})", ByTheTracker},
+        {CustomerEvent_CustomerScored(1), "CustomerEvent_CustomerScored{}", ByTheTracker},
+        {CustomerEvent_CustomerFailed(1), "CustomerEvent_CustomerFailed{}", ByTheTracker},
+        {CustomerEvent_CustomerDishPickedUp(1, 2), R"(CustomerEvent_CustomerDishPickedUp{"dishID":2})",
+         ByTheTracker},
+    };
 }
 
-TEST_F(Messages, OfTheDefenceGameHaveTheirKeys)
+std::vector<Row> DefenceRows()
 {
-    ExpectRows({
+    return {
         {InfoEvent_LevelInfo(1, "n", {"a"}), R"(InfoEvent_LevelInfo{"objectiveTypeInfo":["a"]})"},
         {LevelEvent_Open(Level), "LevelEvent_Open{}"},
         {LevelEvent_LevelStart(Level), "LevelEvent_LevelStart{}"},
@@ -167,7 +233,45 @@ TEST_F(Messages, OfTheDefenceGameHaveTheirKeys)
          R"-("velocity":"(30.0, 4.0, 0.0)", "droplets":2})-"},
         {BalloonEvent_VolumeUpdated(Level, 1, 2, 3),
          R"(BalloonEvent_VolumeUpdated{"balloonID":1, "volumeCurrent":2, "volumePrevious":3})"},
-    });
+        {LevelEvent_ObjectLocations(Level, {LogTable{{"12", Here}}}),
+         R"-(LevelEvent_ObjectLocations{"objectLocationBatch":[{"12":"(1.0, -2.5, 0.0)"}]})-"},
+    };
+}
+
+TEST_F(Messages, OfTheMazeAndOfARunHaveTheirKeys)
+{
+    ExpectRows(MazeAndRunRows());
+}
+
+TEST_F(Messages, OfTheRestaurantHaveTheirKeys)
+{
+    ExpectRows(RestaurantRows());
+}
+
+TEST_F(Messages, OfTheDefenceGameHaveTheirKeys)
+{
+    ExpectRows(DefenceRows());
+}
+
+TEST_F(Messages, OfTheDeveloperToolsHaveTheirKeys)
+{
+    ExpectRows({{DebugEvent(3), R"(DebugEvent{"paddingFloat":3})"}});
+}
+
+TEST_F(Messages, TheCatalogueHoldsEveryTypeOfTheRowsAndNoOther)
+{
+    std::vector<Row> rows = MazeAndRunRows();
+    for (auto&& more : {RestaurantRows(), DefenceRows(), std::vector<Row>{{DebugEvent(3), ""}}})
+        rows.insert(rows.end(), more.begin(), more.end());
+    std::set<const catalogue::MessageForm*> shown;
+    for (const Row& row : rows)
+        shown.insert(row.check.form);
+
+    for (const catalogue::MessageFamily& family : catalogue::MessageCatalogue())
+        for (const catalogue::MessageType& type : family.types)
+            for (const catalogue::MessageForm& form : type.forms)
+                EXPECT_TRUE(shown.contains(&form))
+                    << "No row shows " << type.name << " as sent by " << form.sender;
 }
 
 TEST(LogTable, WritesEachKindOfValueAsTheServerReadsIt)

@@ -1,6 +1,7 @@
 #include "localserver/BatchCheck.h"
 
 #include "localserver/Call.h"
+#include "messagecatalogue/MessageCheck.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +35,11 @@ void CheckMessage(const Json& message, std::int64_t number, const std::string& s
         throw Malformed(fmt::format("message {} carries another number", number), BadRange);
     if (TextMember(message, "sessionHash") != sessionId)
         throw Malformed(fmt::format("message {} belongs to another session", number));
+
+    const catalogue::MessageCheck check = catalogue::CheckMessage(message);
+    if (!check.fault.empty())
+        throw Malformed(
+            fmt::format("message {} ({}) {}", number, message.at("eventType").dump(), check.fault));
 }
 
 /// The part of the metadata that follows from the range and the level ends.
