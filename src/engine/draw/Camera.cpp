@@ -47,11 +47,6 @@ Vec3 Camera::ScreenToWorld(Vec2 pixel) const
     return {PixelsToWorld().Apply(pixel), 0};
 }
 
-Vec3 Camera::ViewportToWorld(Vec2 fraction) const
-{
-    return ScreenToWorld(fraction * PixelSize());
-}
-
 Vec2 Camera::WorldToScreen(Vec3 point) const
 {
     return WorldToPixels().Apply(Vec2(point));

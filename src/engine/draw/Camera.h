@@ -41,7 +41,6 @@ public:
 
     /// The result lies at z = 0.
     Vec3 ScreenToWorld(Vec2 pixel) const;
-    Vec3 ViewportToWorld(Vec2 fraction) const;
     Vec2 WorldToScreen(Vec3 point) const;
     Vec2 WorldToViewport(Vec3 point) const;
     Affine WorldToPixels() const;

@@ -36,12 +36,10 @@ public:
     /// Also while paused.
     bool IsPlaying() const { return playing; }
     bool IsPlaying(std::string_view clipName) const { return playing && clip->name == clipName; }
-    bool IsPaused() const { return paused; }
     /// The name of the clip played last, or empty.
     const std::string& CurrentClip() const;
     /// Seconds into the current pass.
     float ClipTime() const { return time; }
-    float ClipDuration() const { return clip ? clip->Duration() : 0; }
 
 private:
     void OnStart() override;

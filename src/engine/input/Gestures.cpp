@@ -52,12 +52,6 @@ std::optional<SwipeDirection> DirectionOf(Vec2 way)
 
 } // namespace
 
-Vec2 Gestures::FingerVelocity(int finger)
-{
-    const auto& fingers = Current().fingers;
-    return fingers.contains(finger) ? fingers.at(finger).trail.Velocity() : Vec2{};
-}
-
 void Gestures::Press(int finger, Vec2 position)
 {
     Finger& pressed = fingers[finger];

@@ -42,10 +42,6 @@ public:
     Event<Vec2, Vec2, float> OnRotationMove; ///< with the angle turned since the last event
     Event<Vec2, Vec2, float> OnRotationEnd;  ///< with the whole angle
 
-    /// The finger's velocity over the last moments, whatever the frame rate. It can still be read in the
-    /// events that its lifting raises; after that it is zero.
-    static Vec2 FingerVelocity(int finger);
-
     /// These are fed by `Input`, which calls `Update` once a frame after the others.
     void Press(int finger, Vec2 position);
     void Move(int finger, Vec2 position);

@@ -29,19 +29,9 @@ bool Input::RawPointerWentDown()
     return Current().frame.rawWentDown;
 }
 
-bool Input::RawPointerWentUp()
-{
-    return Current().frame.rawWentUp;
-}
-
 bool Input::RawPointerIsDown()
 {
     return Current().fingers.contains(PointerFinger);
-}
-
-Vec2 Input::PointerPosition()
-{
-    return Current().pointerPosition;
 }
 
 Vec2 Input::PressPosition()
@@ -216,10 +206,8 @@ std::optional<Input::Finger> Input::Forget(int finger)
     const auto held = fingers.extract(finger);
     if (!held)
         return std::nullopt;
-    if (finger == PointerFinger) {
-        frame.rawWentUp = true;
+    if (finger == PointerFinger)
         frame.wentUp |= !held.mapped().swallowed;
-    }
     return held.mapped();
 }
 

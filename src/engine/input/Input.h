@@ -36,13 +36,9 @@ public:
     static bool PointerWentUp();
     static bool PointerIsDown();
 
-    /// These three report every press, also one that the UI swallowed.
+    /// These two report every press, also one that the UI swallowed.
     static bool RawPointerWentDown();
-    static bool RawPointerWentUp();
     static bool RawPointerIsDown();
-
-    /// Where the pointer is, or was last.
-    static Vec2 PointerPosition();
 
     /// Where the pointer last went down, which in that same frame may already differ from where it is.
     static Vec2 PressPosition();
@@ -97,7 +93,6 @@ private:
         bool wentDown = false;
         bool wentUp = false;
         bool rawWentDown = false;
-        bool rawWentUp = false;
         std::vector<KeyPress> keyPresses;
         std::string text;
     };

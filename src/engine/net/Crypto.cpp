@@ -124,11 +124,6 @@ std::string Sha256(std::string_view bytes)
     return digest;
 }
 
-bool SecretsEqual(std::string_view first, std::string_view second)
-{
-    return first.size() == second.size() && CRYPTO_memcmp(Bytes(first), Bytes(second), first.size()) == 0;
-}
-
 std::string ToBase64(std::string_view bytes)
 {
     std::string text = EncodeUnpadded(bytes, Base64Alphabet);

@@ -13,9 +13,6 @@ std::string HmacSha256(std::string_view key, std::string_view message);
 /// The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
 
-/// Compares in a time that does not tell where the two differ.
-bool SecretsEqual(std::string_view first, std::string_view second);
-
 std::string ToBase64(std::string_view bytes);
 std::optional<std::string> FromBase64(std::string_view text);
 

@@ -22,11 +22,6 @@ Shape Placed(const Collider& collider, Shape::Kind kind)
 
 } // namespace
 
-Body* Collider::AttachedBody() const
-{
-    return Object().GetInParents<Body>();
-}
-
 WorldBox Collider::Bounds() const
 {
     return WorldShape().Bounds();

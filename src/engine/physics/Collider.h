@@ -20,7 +20,6 @@ struct WorldBox {
 
     Vec3 Centre() const { return (min + max) / 2.0F; }
     Vec3 Size() const { return max - min; }
-    Vec3 Extents() const { return Size() / 2.0F; }
 };
 
 /// Where a ray or a swept sphere met a collider.
@@ -53,8 +52,6 @@ public:
     float bounciness = 0;  ///< 0..1; a contact takes the mean of the two
     float friction = 0.6F; ///< a contact takes the mean of the two
 
-    /// The body that it belongs to, or null.
-    Body* AttachedBody() const;
     WorldBox Bounds() const;
     /// Tests this collider alone, where it is now; one that is switched off is never hit.
     std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float maxDistance);

@@ -66,7 +66,6 @@ private:
     /// These give the reason when they fail, and otherwise empty text. The caller holds `fileMutex`.
     std::string AppendUnwritten();
     std::string RewriteKept();
-    std::string ReplaceWithKept(const std::string& head, std::size_t headLines);
     void Empty();
     bool Reopen();
     void SyncAndFinish(int syncFile, std::string failure, std::size_t reached);

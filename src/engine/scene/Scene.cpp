@@ -232,7 +232,6 @@ void Scene::DestroyEverything()
 
 void Scene::DestroyRoots(bool includingSurvivors)
 {
-    unloading = true;
     for (std::size_t index = 0; index < objects.size(); ++index) {
         SceneObject& object = *objects[index];
         if (!object.parent && (includingSurvivors || !object.survivesLoads))
@@ -241,7 +240,6 @@ void Scene::DestroyRoots(bool includingSurvivors)
     while (RetireDoomed()) {
     }
     FreeRetired();
-    unloading = false;
 }
 
 } // namespace zelmo

@@ -63,9 +63,6 @@ public:
     /// All objects, also inactive and doomed ones.
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects; }
 
-    /// Whether objects are being destroyed because the scene is being left or the app is closing.
-    static bool IsUnloading() { return Current().unloading; }
-
     /// Calls a hook of every component that is switched on.
     template <class... Parameters, class... Arguments>
     void Broadcast(void (Component::*hook)(Parameters...), const Arguments&... arguments)
@@ -107,7 +104,6 @@ private:
     std::vector<Ref<Component>> doomedComponents;
     std::uint64_t nextSerial = 0;
     bool building = false;
-    bool unloading = false;
 };
 
 } // namespace zelmo

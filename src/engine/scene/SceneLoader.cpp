@@ -16,12 +16,6 @@ void SceneLoader::Load(std::string_view name)
         Current().requested = entry;
 }
 
-void SceneLoader::LoadAdditive(std::string_view name)
-{
-    if (const SceneEntry* entry = Current().Require(name))
-        Current().requestedAdditions.push_back(entry);
-}
-
 std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(std::string_view name, bool additive)
 {
     auto load = std::make_shared<SceneLoad>();
@@ -64,8 +58,6 @@ void SceneLoader::ApplyPendingChanges()
 {
     if (const SceneEntry* entry = std::exchange(requested, nullptr))
         Open(*entry, false);
-    for (const SceneEntry* entry : std::exchange(requestedAdditions, {}))
-        Open(*entry, true);
 
     for (const auto& load : std::vector(backgroundLoads)) {
         if (load->dropped || !IsDecoded(*load))

@@ -57,7 +57,6 @@ public:
 
     /// Replaces the current scene, also by itself. Of several requests in a frame the last one holds.
     static void Load(std::string_view name);
-    static void LoadAdditive(std::string_view name);
     static std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name, bool additive = false);
     /// Background loads that have not built their scene yet never will.
     static void DropBackgroundLoads();
@@ -83,7 +82,6 @@ private:
     std::string currentName;
     uint64_t replacements = 0;
     const SceneEntry* requested = nullptr;
-    std::vector<const SceneEntry*> requestedAdditions;
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads;
 };
 

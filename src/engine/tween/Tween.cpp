@@ -186,12 +186,6 @@ void Tween::KillAll(const Tracked& target)
         timeline->Kill();
 }
 
-void Tween::FinishAll(const Tracked& target)
-{
-    for (const auto& timeline : TweenPlayer::Current().TimelinesOf(target))
-        timeline->Finish();
-}
-
 bool Tween::IsActive() const
 {
     return Live() && timeline->running;

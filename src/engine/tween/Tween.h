@@ -34,7 +34,6 @@ public:
     static Tween Move(SceneObject& object, Vec3 position, float seconds);
     static Tween MoveBy(SceneObject& object, Vec3 offset, float seconds);
     static Tween MoveX(SceneObject& object, float x, float seconds);
-    static Tween MoveY(SceneObject& object, float y, float seconds);
     static Tween MoveLocal(SceneObject& object, Vec3 position, float seconds);
     static Tween MoveLocalBy(SceneObject& object, Vec3 offset, float seconds);
     static Tween MoveLocalX(SceneObject& object, float x, float seconds);
@@ -52,7 +51,6 @@ public:
     /// These spring out by the amount and ring back. A new one first ends the object's last of its kind.
     static Tween PunchScale(SceneObject& object, Vec3 amount, float seconds);
     static Tween PunchAngle(SceneObject& object, float degrees, float seconds);
-    static Tween PunchPosition(SceneObject& object, Vec3 offset, float seconds);
     /// Trembles about its local place, at most so far along each axis, and dies down.
     static Tween Shake(SceneObject& object, Vec3 strength, float seconds);
 
@@ -147,7 +145,6 @@ public:
 
     /// Of an object, these take the tweens of the object itself and not those of its components.
     static void KillAll(const Tracked& target);
-    static void FinishAll(const Tracked& target);
 
     /// It has some way to go, though it may be paused.
     bool IsActive() const;

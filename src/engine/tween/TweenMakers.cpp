@@ -110,11 +110,6 @@ Tween Tween::MoveX(SceneObject& object, float x, float seconds)
     return Launch(Change(object, AxisOf(PositionOf(object), &Vec3::x), x, seconds));
 }
 
-Tween Tween::MoveY(SceneObject& object, float y, float seconds)
-{
-    return Launch(Change(object, AxisOf(PositionOf(object), &Vec3::y), y, seconds));
-}
-
 Tween Tween::MoveLocal(SceneObject& object, Vec3 position, float seconds)
 {
     return Launch(Change(object, LocalPositionOf(object), position, seconds));
@@ -174,12 +169,6 @@ Tween Tween::PunchScale(SceneObject& object, Vec3 amount, float seconds)
 Tween Tween::PunchAngle(SceneObject& object, float degrees, float seconds)
 {
     return Launch(Disturb(object, Timeline::Disturbs::Angle, AngleOf(object), PunchBy(degrees), seconds));
-}
-
-Tween Tween::PunchPosition(SceneObject& object, Vec3 offset, float seconds)
-{
-    return Launch(
-        Disturb(object, Timeline::Disturbs::Position, LocalPositionOf(object), PunchBy(offset), seconds));
 }
 
 Tween Tween::Shake(SceneObject& object, Vec3 strength, float seconds)
