@@ -79,7 +79,7 @@ void GameDataTracker::onLevelEnd()
                                             .totalTips = counters.totalGameSatisfaction,
                                             .correctCustomersServed = counters.correctCustomersServed,
                                             .totalCustomersServed = counters.totalCustomersServed,
-                                            .levelOutcome = gameController->GetCurrentStateName(),
+                                            .levelOutcome = std::string(gameController->GetCurrentStateName()),
                                             .totalClicks = counters.totalClicks,
                                             .totalMisclicks = counters.totalMisclicks};
     for (const Emotion emotion : RealEmotions)

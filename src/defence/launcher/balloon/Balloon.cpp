@@ -262,7 +262,7 @@ void Balloon::StageBegin(StageData& stage, const State* oldState)
     currentHitConditions = stage.hitConditions;
 
     const bool bursting = bBurstOnStageTransition && ShouldBurst(stage.burstChance);
-    OnStageUpdate(*this, stage.name, oldState ? oldState->name : "none", bursting);
+    OnStageUpdate(*this, stage.name, oldState ? std::string(oldState->name.Text()) : "none", bursting);
     if (bursting)
         GotoState("burst");
 }

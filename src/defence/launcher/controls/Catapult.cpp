@@ -66,7 +66,7 @@ bool Catapult::LaunchProjectile(Vec3 trajectory, float accel)
     }
     launchTrajectory = trajectory;
     launchAccel = accel;
-    return GotoState(IsInState("drag") ? "drop" : "fire");
+    return GotoState(IsInState("drag") ? StateName("drop") : StateName("fire"));
 }
 
 void Catapult::Throw(std::string_view failureWarning)

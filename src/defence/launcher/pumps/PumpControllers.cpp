@@ -101,7 +101,7 @@ void Controller_AutoFillPump::OnCreate()
 void Controller_AutoFillPump::OnStart()
 {
     Controller::OnStart();
-    GotoState(AutoStart ? "pump" : "idle");
+    GotoState(AutoStart ? StateName("pump") : StateName("idle"));
 }
 
 void Controller_AutoFillPump::RegisterInputEvents()
