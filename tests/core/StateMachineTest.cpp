@@ -30,14 +30,14 @@ private:
     {
         for (const StateName name : {States::A, States::B, States::C, States::D}) {
             const std::string text(name.Text());
-            AddState(
-                {.name = name,
-                 .OnStateBegin = [=, this](const State& to,
-                                           const State* from) { Step(text + ".begin", to, from); },
-                 .OnStateUpdate = &Traced::Count,
-                 .OnStateEnd = [=, this](const State& to,
-                                         const State& from) { Step(text + ".end", to, &from); },
-                 .IsTransitionInAllowed = [=, this] { return name != States::D || std::exchange(dIsOpen, true); }});
+            AddState({.name = name,
+                      .OnStateBegin = [=, this](const State& to,
+                                                const State* from) { Step(text + ".begin", to, from); },
+                      .OnStateUpdate = &Traced::Count,
+                      .OnStateEnd = [=, this](const State& to,
+                                              const State& from) { Step(text + ".end", to, &from); },
+                      .IsTransitionInAllowed =
+                          [=, this] { return name != States::D || std::exchange(dIsOpen, true); }});
         }
     }
 
@@ -86,7 +86,8 @@ TEST_F(StateMachines, ARequestFromAnEndHandlerBeginsItsStateTwice)
 
 TEST_F(StateMachines, OnlyARequestFromWithinAnInnerChangeIsRefused)
 {
-    machine.requests = {{"b.begin", Traced::States::C}, {"c.begin", Traced::States::A}, {"b.begin", Traced::States::D}};
+    machine.requests = {
+        {"b.begin", Traced::States::C}, {"c.begin", Traced::States::A}, {"b.begin", Traced::States::D}};
     machine.GotoState(Traced::States::B);
 
     EXPECT_THAT(machine.trace,
