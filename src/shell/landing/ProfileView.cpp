@@ -54,7 +54,7 @@ Routine ProfileView::patchUser(std::string body)
     co_await authenticator->patchUser(std::move(body));
     if (!authenticator->ErrorString.empty())
         Errors().DisplayFailure(authenticator->ErrorString);
-    else if (Landing().IsInState("profile"))
+    else if (Landing().IsInState(Controller_Landing::States::Profile))
         Errors().DisplayNetworkError("User_Updated", "Profile_saved");
 }
 

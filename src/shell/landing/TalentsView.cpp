@@ -36,7 +36,7 @@ Routine TalentsView::ProcessZelmos()
     if (!authenticator->isZelmoDataRetrieved()) {
         Show(InForm(View, RefreshButton));
         // From any other view the way back fetches again.
-        if (Landing().IsInState("zelmos"))
+        if (Landing().IsInState(Controller_Landing::States::Zelmos))
             Errors().DisplayFailure(authenticator->ErrorString);
         co_return;
     }
