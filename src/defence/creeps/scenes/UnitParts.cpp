@@ -5,6 +5,7 @@
 #include "defence/creeps/animation/ConditionDisplay.h"
 #include "defence/creeps/objects/Conditions.h"
 #include "defence/creeps/objects/DamageTinter.h"
+#include "defence/creeps/plants/StagedPlantoid.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
 #include "defence/creeps/track/Track.h"
 #include "defence/launcher/balloon/BalloonCollisionData.h"
@@ -97,7 +98,9 @@ void AddDamageTint(Character& character)
     auto& tinter = character.Object().Add<DamageTinter>();
     tinter.absorbColor = SoakedColor;
     character.Register_OnStateBegan(tinter, [&character, &tinter] {
-        if (character.IsInState("dying") || character.IsInState("destroyed") || character.IsInState("dead"))
+        if (character.IsInState(Character::States::Dying) ||
+            character.IsInState(StagedPlantoid::States::Destroyed) ||
+            character.IsInState(Character::States::Dead))
             tinter.Clear();
     });
 }
