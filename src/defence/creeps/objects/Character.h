@@ -13,7 +13,7 @@ class MovementController;
 class Character : public TrackObject {
 public:
     /// The states that units of every kind share.
-    struct States {
+    struct States : TrackObject::States {
         static constexpr StateName Spawn{"spawn"};
         static constexpr StateName Idle{"idle"};
         static constexpr StateName Walk{"walk"};

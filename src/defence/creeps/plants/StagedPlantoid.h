@@ -9,10 +9,6 @@ class ProgressBar;
 /// Base of the plants that grow stage by stage, starting at stage 1. Entry 0 of their tables is never read.
 class StagedPlantoid : public Character {
 public:
-    struct States : Character::States {
-        static constexpr StateName Destroyed{"destroyed"};
-    };
-
     /// How a stage holds water.
     struct WaterSettings {
         int waterMax = 10;

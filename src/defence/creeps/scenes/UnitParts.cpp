@@ -5,7 +5,6 @@
 #include "defence/creeps/animation/ConditionDisplay.h"
 #include "defence/creeps/objects/Conditions.h"
 #include "defence/creeps/objects/DamageTinter.h"
-#include "defence/creeps/plants/StagedPlantoid.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
 #include "defence/creeps/track/Track.h"
 #include "defence/launcher/balloon/BalloonCollisionData.h"
@@ -99,7 +98,7 @@ void AddDamageTint(Character& character)
     tinter.absorbColor = SoakedColor;
     character.Register_OnStateBegan(tinter, [&character, &tinter] {
         if (character.IsInState(Character::States::Dying) ||
-            character.IsInState(StagedPlantoid::States::Destroyed) ||
+            character.IsInState(TrackObject::States::Destroyed) ||
             character.IsInState(Character::States::Dead))
             tinter.Clear();
     });
