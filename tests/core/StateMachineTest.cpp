@@ -134,5 +134,19 @@ TEST_F(StateMachines, APauseStopsTheStepsOfAPausableObjectButNotItsChanges)
     EXPECT_EQ(machine.updates, 5);
 }
 
+// A state is named only by a declared constant, or on purpose from text.
+static_assert(!std::is_convertible_v<const char (&)[2], StateName>);
+static_assert(!std::is_convertible_v<std::string, StateName>);
+
+TEST_F(StateMachines, ANameMadeFromTextOutlivesItsTextAndIsTheDeclaredOne)
+{
+    const StateName read = StateName::FromText(std::string("c"));
+    EXPECT_EQ(read, Traced::States::C);
+
+    EXPECT_TRUE(machine.GotoState(read));
+    EXPECT_EQ(machine.CurrentState(), Traced::States::C);
+    EXPECT_FALSE(machine.IsInState(StateName()));
+}
+
 } // namespace
 } // namespace zelmo

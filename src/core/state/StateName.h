@@ -1,9 +1,6 @@
 #pragma once
 
-#include <concepts>
-#include <cstddef>
 #include <string_view>
-#include <type_traits>
 
 namespace zelmo {
 
@@ -21,18 +18,6 @@ public:
     /// Empty: no state has this name.
     constexpr StateName() = default;
     consteval explicit StateName(std::string_view literal) : text(literal) {}
-
-    // TRANSITIONAL: lets unconverted callers build, until every class names its states.
-    template <std::size_t Size>
-    consteval StateName(const char (&literal)[Size]) : text(literal, Size - 1)
-    {
-    }
-    template <class Text>
-    requires(!std::is_array_v<Text> && std::convertible_to<const Text&, std::string_view>)
-        StateName(const Text& runtimeText)
-        : StateName(FromText(runtimeText))
-    {
-    }
 
     /// A name read from data (a level file, a table of stages). The text is kept for the rest of the run.
     static StateName FromText(std::string_view text);

@@ -57,7 +57,7 @@ void Spawner::OnCreate()
 void Spawner::InitStates()
 {
     AddState({.name = States::Active, .OnStateUpdate = &Spawner::ActiveUpdate});
-    for (const char* name : {"Finished", "Idle", "Paused"})
+    for (const StateName name : {States::Finished, States::Idle, States::Paused})
         AddState({.name = name});
 }
 

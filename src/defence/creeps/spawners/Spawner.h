@@ -8,8 +8,10 @@ namespace zelmo {
 class Spawner : public StateMachineObject {
 public:
     struct States {
-        static constexpr StateName Finished{"Finished"};
         static constexpr StateName Active{"Active"};
+        static constexpr StateName Finished{"Finished"};
+        static constexpr StateName Idle{"Idle"};
+        static constexpr StateName Paused{"Paused"};
     };
 
     static constexpr int NoLimit = -1;
