@@ -30,7 +30,7 @@ class RushHour final : public Component {
         for (const Customer* customer : controller->Customers())
             customer->Meter().setValue(Plenty);
         for (Station* station : stations->GetAllInChildren<Station>())
-            if (station->IsInState("ready"))
+            if (station->IsInState(Station::States::Ready))
                 StartDish(*station);
     }
 

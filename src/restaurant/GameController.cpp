@@ -60,16 +60,17 @@ constexpr std::array<Verdict, 4> Verdicts{{
 
 void GameController::InitStates()
 {
-    AddState({.name = "reveal",
+    AddState({.name = States::Reveal,
               .OnStateBegin = &GameController::RevealBegin,
               .OnStateUpdate = &GameController::RevealUpdate});
-    AddState(
-        {.name = "play", .OnStateBegin = &GameController::PlayBegin, .OnStateEnd = &GameController::PlayEnd});
-    AddState({.name = "finish",
+    AddState({.name = States::Play,
+              .OnStateBegin = &GameController::PlayBegin,
+              .OnStateEnd = &GameController::PlayEnd});
+    AddState({.name = States::Finish,
               .OnStateBegin = &GameController::FinishBegin,
               .OnStateUpdate = &GameController::FinishUpdate,
               .OnStateEnd = &GameController::FinishEnd});
-    AddState({.name = "synopsis", .OnStateBegin = &GameController::SynopsisBegin});
+    AddState({.name = States::Synopsis, .OnStateBegin = &GameController::SynopsisBegin});
 }
 
 void GameController::OnCreate()
@@ -90,7 +91,7 @@ void GameController::OnStart()
     serviceMeter->init();
     ChangeLanguage();
     GameDataTracker::Get().onLevelStart(*this);
-    GotoState("reveal");
+    GotoState(States::Reveal);
 }
 
 void GameController::FindSceneObjects()
@@ -136,7 +137,7 @@ void GameController::RevealBegin()
     for (Station* station : stations) {
         const bool isOffered = station->emotion == Emotion::MAX ||
                                static_cast<int>(station->emotion) < level.numAvailableEmotions;
-        station->GotoState(isOffered ? "ready" : "closed");
+        station->GotoState(isOffered ? Station::States::Ready : Station::States::Closed);
         if (isOffered)
             lastOpened = station->emotion;
     }
@@ -157,7 +158,7 @@ void GameController::dismissReveal()
 void GameController::RevealUpdate()
 {
     if (std::exchange(revealDismissed, false))
-        GotoState("play");
+        GotoState(States::Play);
 }
 
 void GameController::PlayBegin()
@@ -171,7 +172,7 @@ void GameController::PlayBegin()
 
     for (Seat* seat : seats)
         if (std::ranges::count(level.availableSeats, seat->Number()) > 0) {
-            seat->GotoState("available");
+            seat->GotoState(Seat::States::Available);
             availableSeats.emplace_back(seat);
         }
 }
@@ -184,7 +185,7 @@ void GameController::PlayEnd()
 
 void GameController::handleTimerFinished()
 {
-    GotoState("finish");
+    GotoState(States::Finish);
     if (auto* sounds = SoundManager_TY::Find())
         sounds->StartBackgroundEndLevelMusic();
 }
@@ -200,7 +201,7 @@ void GameController::FinishUpdate()
 {
     finishTime -= Time::RealDelta();
     if (finishTime < 0)
-        GotoState("synopsis");
+        GotoState(States::Synopsis);
 }
 
 void GameController::FinishEnd()
@@ -281,10 +282,10 @@ int GameController::DrawUnusedLook() const
 
 void GameController::removeCustomer(Customer& customer)
 {
-    if (customer.IsInState("eat")) {
+    if (customer.IsInState(Customer::States::Eat)) {
         serviceMeter->notifyCustomerServed(customer);
         SoundManager_TY::Play(RestaurantSound::CustomerLeave);
-    } else if (customer.IsInState("leave")) {
+    } else if (customer.IsInState(Customer::States::Leave)) {
         ShowHelp(confusionDetector.ignoredCustomer(), ConfusionDetector::IGNORING_CUSTOMERS_TYPE);
         serviceMeter->notifyCustomerLeft();
         SoundManager_TY::Play(RestaurantSound::CustomerLeaveAngry);
@@ -315,14 +316,14 @@ void GameController::generateBonusFeedback(float bonus, std::string feedbackText
 
 void GameController::notifyCustomerTouched(Customer& customer)
 {
-    if (!IsInState("finish") && !IsInState("synopsis"))
+    if (!IsInState(States::Finish) && !IsInState(States::Synopsis))
         GameDataTracker::Get().onCustomerTouched(customer);
-    if (!IsInState("play") || waiter->isBusy() || customer.isBusy())
+    if (!IsInState(States::Play) || waiter->isBusy() || customer.isBusy())
         return;
 
-    if (waiter->isHoldingReadyDish() && customer.IsInState("wait"))
+    if (waiter->isHoldingReadyDish() && customer.IsInState(Customer::States::Wait))
         Serve(customer);
-    else if (!waiter->isHoldingDish() && customer.IsInState("menu"))
+    else if (!waiter->isHoldingDish() && customer.IsInState(Customer::States::Menu))
         TakeOrder(customer);
     else
         CountMisclick();
@@ -344,7 +345,8 @@ void GameController::Serve(Customer& customer)
 
 void GameController::notifyStationTouched(Station& station)
 {
-    if (IsInState("play") && !waiter->isHoldingDish() && waiter->IsChoosing() && station.IsInState("ready"))
+    if (IsInState(States::Play) && !waiter->isHoldingDish() && waiter->IsChoosing() &&
+        station.IsInState(Station::States::Ready))
         ChooseDish(station);
     else
         CountMisclick();
@@ -363,11 +365,12 @@ void GameController::ChooseDish(Station& station)
 
 void GameController::notifyDishTouched(Dish& dish)
 {
-    if (!IsInState("play") || waiter->isBusy() || dish.IsInState("eat") || !waiter->canHoldDish(dish)) {
+    if (!IsInState(States::Play) || waiter->isBusy() || dish.IsInState(Dish::States::Eat) ||
+        !waiter->canHoldDish(dish)) {
         CountMisclick();
         return;
     }
-    if (dish.IsInState("ready"))
+    if (dish.IsInState(Dish::States::Ready))
         helpPopup->emptyPopupText(confusionDetector.pickedUpFullDish());
     waiter->pickupDish(dish);
 }
@@ -375,7 +378,7 @@ void GameController::notifyDishTouched(Dish& dish)
 void GameController::notifySinkTouched(Sink& sink)
 {
     GameDataTracker::Get().onSinkTouched();
-    if (!IsInState("play") || !waiter->isHoldingDish() || waiter->isBusy())
+    if (!IsInState(States::Play) || !waiter->isHoldingDish() || waiter->isBusy())
         return;
 
     if (waiter->isHoldingReadyDish())

@@ -22,6 +22,13 @@ class Waiter;
 /// and decides what each touch means.
 class GameController final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Reveal{"reveal"};
+        static constexpr StateName Play{"play"};
+        static constexpr StateName Finish{"finish"};
+        static constexpr StateName Synopsis{"synopsis"};
+    };
+
     static constexpr auto ObjectName = "GameController";
 
     /// For each station's emotion: 0 wrong, 1 ok, 2 good, 3 great. Anything else scores nothing.

@@ -74,14 +74,14 @@ void GameDataTracker::BeginLevel(std::string name)
 
 void GameDataTracker::onLevelEnd()
 {
-    LevelEvent_LevelEnd_TY::Results results{.gamePoints =
-                                                gameController->getServiceMeter().TotalSatisfaction(),
-                                            .totalTips = counters.totalGameSatisfaction,
-                                            .correctCustomersServed = counters.correctCustomersServed,
-                                            .totalCustomersServed = counters.totalCustomersServed,
-                                            .levelOutcome = gameController->GetCurrentStateName(),
-                                            .totalClicks = counters.totalClicks,
-                                            .totalMisclicks = counters.totalMisclicks};
+    LevelEvent_LevelEnd_TY::Results results{
+        .gamePoints = gameController->getServiceMeter().TotalSatisfaction(),
+        .totalTips = counters.totalGameSatisfaction,
+        .correctCustomersServed = counters.correctCustomersServed,
+        .totalCustomersServed = counters.totalCustomersServed,
+        .levelOutcome = std::string(gameController->GetCurrentStateName()),
+        .totalClicks = counters.totalClicks,
+        .totalMisclicks = counters.totalMisclicks};
     for (const Emotion emotion : RealEmotions)
         results.emotionStats.Set(EmotionName(emotion),
                                  emotionStats[static_cast<std::size_t>(emotion)].Describe());

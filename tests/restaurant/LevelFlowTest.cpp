@@ -27,7 +27,7 @@ std::vector<std::string> OpenStations(const SceneObject& stations)
 {
     std::vector<std::string> names;
     for (const Station* station : stations.GetAllInChildren<Station>())
-        if (station->IsInState("ready"))
+        if (station->IsInState(Station::States::Ready))
             names.push_back(station->Object().name);
     return names;
 }

@@ -115,7 +115,7 @@ TEST(Order, TheChoiceEarnsWhatItsScoreClassIsWorth)
 
         EXPECT_NEAR(customer.Meter().getValue() - before, row.points, 1e-3) << row.scoreClass;
         EXPECT_EQ(restaurant.Feedback(), row.feedback);
-        EXPECT_TRUE(customer.IsInState("wait"));
+        EXPECT_TRUE(customer.IsInState(Customer::States::Wait));
     }
 }
 
@@ -132,7 +132,7 @@ TEST(Order, AnotherCustomersDishIsEatenWithoutThanksEvenWhenTheOwnWasWashed)
 
     restaurant.SendWaiterTo(first.Object());
 
-    EXPECT_TRUE(first.IsInState("eat"));
+    EXPECT_TRUE(first.IsInState(Customer::States::Eat));
     EXPECT_EQ(restaurant.Feedback(), "Not mine! +0");
     EXPECT_LT(first.Meter().getValue(), before);
 }
@@ -233,7 +233,7 @@ TEST(Order, ASeatIsOfferedAgainAQuarterSecondAfterItsDishIsCleared)
 
     restaurant.WaitFor([&] { return !customer; });
     restaurant.Run(1s);
-    EXPECT_TRUE(seat.IsInState("occupied"));
+    EXPECT_TRUE(seat.IsInState(Seat::States::Occupied));
 
     restaurant.PickUp(dish);
     restaurant.Run(150ms);
@@ -267,7 +267,7 @@ TEST(Leaving, AWrongChoiceCanBeTheLastStraw)
     customer.Meter().setValue(8);
 
     restaurant.player.TapStation(WrongFor(customer));
-    EXPECT_TRUE(customer.IsInState("leave"));
+    EXPECT_TRUE(customer.IsInState(Customer::States::Leave));
 
     restaurant.Run(5s);
     EXPECT_THAT(restaurant.Messages("CustomerEvent_CustomerFailed"), SizeIs(1));
@@ -284,7 +284,7 @@ TEST(Leaving, TheWaiterKeepsTheDishOfACustomerWhoLeftWhileHeWalked)
 
     restaurant.WaitForWaiter();
 
-    EXPECT_TRUE(customer.IsInState("leave"));
+    EXPECT_TRUE(customer.IsInState(Customer::States::Leave));
     EXPECT_TRUE(restaurant.TheWaiter().isHoldingReadyDish());
     EXPECT_THAT(restaurant.Messages("CustomerEvent_CustomerServed"), SizeIs(0));
 }
@@ -308,7 +308,7 @@ TEST(Waiter, StaysWhereHeIsWhenNoPathLeadsToHisTarget)
     restaurant.player.Tap(customer.Object());
 
     EXPECT_EQ(restaurant.State("Waiter"), "standing");
-    EXPECT_TRUE(customer.IsInState("menu"));
+    EXPECT_TRUE(customer.IsInState(Customer::States::Menu));
 }
 
 } // namespace

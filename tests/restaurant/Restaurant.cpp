@@ -50,13 +50,15 @@ void Restaurant::WaitFor(const std::function<bool()>& condition, Duration limit)
 
 void Restaurant::WaitForWaiter()
 {
-    WaitFor([&] { return !TheWaiter().IsInState("walking"); });
+    WaitFor([&] { return !TheWaiter().IsInState(Waiter::States::Walking); });
 }
 
 Customer& Restaurant::NextCustomer()
 {
     const auto& customers = Controller().Customers();
-    const auto readsMenu = [](const Ref<Customer>& customer) { return customer->IsInState("menu"); };
+    const auto readsMenu = [](const Ref<Customer>& customer) {
+        return customer->IsInState(Customer::States::Menu);
+    };
     WaitFor([&] { return std::ranges::any_of(customers, readsMenu); });
     return **std::ranges::find_if(customers, readsMenu);
 }
@@ -64,7 +66,7 @@ Customer& Restaurant::NextCustomer()
 void Restaurant::TakeOrder(Customer& customer)
 {
     player.Tap(customer.Object());
-    WaitFor([&] { return customer.IsInState("order"); });
+    WaitFor([&] { return customer.IsInState(Customer::States::Order); });
 }
 
 Dish& Restaurant::Cook(Emotion emotion)
@@ -72,7 +74,7 @@ Dish& Restaurant::Cook(Emotion emotion)
     player.TapStation(emotion);
     WaitForWaiter();
     Dish& dish = *Scene::FindAll<Dish>().back();
-    WaitFor([&] { return dish.IsInState("ready"); });
+    WaitFor([&] { return dish.IsInState(Dish::States::Ready); });
     return dish;
 }
 

@@ -7,25 +7,25 @@ namespace zelmo {
 void StateMachine::AddState(State newState)
 {
     const auto state = std::make_shared<const State>(std::move(newState));
-    if (!stateList.emplace(state->name, state).second)
+    if (!stateList.emplace(state->name.Text(), state).second)
         Log::Error("AddState: Attempted to add duplicate state: {} Use OverrideState if this is intentional.",
-                   state->name);
+                   state->name.Text());
 }
 
 void StateMachine::OverrideState(State overrideState)
 {
     const auto state = std::make_shared<const State>(std::move(overrideState));
-    if (stateList.insert_or_assign(state->name, state).second)
+    if (stateList.insert_or_assign(state->name.Text(), state).second)
         Log::Error("OverrideState: Attempted to override non-existing state: {} "
                    "Use AddState if this is intentional.",
-                   state->name);
+                   state->name.Text());
 }
 
-bool StateMachine::GotoState(std::string_view stateName)
+bool StateMachine::GotoState(StateName stateName)
 {
-    const auto entry = stateList.find(stateName);
+    const auto entry = stateList.find(stateName.Text());
     if (entry == stateList.end()) {
-        Log::Error("GotoState: Unable to find state: {}", stateName);
+        Log::Error("GotoState: Unable to find state: {}", stateName.Text());
         return false;
     }
     return GotoState(entry->second);
@@ -38,7 +38,7 @@ bool StateMachine::GotoState(StatePointer newState)
     if (bTransition && queuedTransition) {
         Log::Warning("StateMachine:GotoState: Transition within transition not allowed. "
                      "Transitioning: {} Requested: {} Queued: {}",
-                     currentState->name, newState->name, queuedTransition->name);
+                     currentState->name.Text(), newState->name.Text(), queuedTransition->name.Text());
         return false;
     }
     if (bTransition)
@@ -73,20 +73,14 @@ void StateMachine::RunTransition(const StatePointer& newState)
     bTransition = false;
 }
 
-bool StateMachine::IsInState(std::string_view desiredState) const
+bool StateMachine::IsInState(StateName desiredState) const
 {
-    return currentState && currentState->name == desiredState;
+    return currentState && !desiredState.Empty() && currentState->name == desiredState;
 }
 
-const std::string& StateMachine::GetCurrentStateName() const
+StateMachine::StateData* StateMachine::GetStateData(StateName stateName) const
 {
-    static const std::string none;
-    return currentState ? currentState->name : none;
-}
-
-StateMachine::StateData* StateMachine::GetStateData(std::string_view stateName) const
-{
-    const auto entry = stateList.find(stateName);
+    const auto entry = stateList.find(stateName.Text());
     return entry == stateList.end() ? nullptr : entry->second->data.get();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/state/StateHandler.h"
+#include "core/state/StateName.h"
 
 #include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace zelmo {
@@ -21,7 +21,7 @@ public:
     };
 
     struct State {
-        std::string name;
+        StateName name;
         std::shared_ptr<StateData> data;
         /// With the state being entered and the one being left, which is null the first time.
         StateHandler<void, const State&, const State*> OnStateBegin;
@@ -43,12 +43,14 @@ public:
 
     /// False when there is no such state or the change was refused. Asking for the current state does
     /// nothing.
-    bool GotoState(std::string_view stateName);
-    bool IsInState(std::string_view desiredState) const;
-    bool IsStateAvailable(std::string_view stateName) const { return stateList.contains(stateName); }
+    bool GotoState(StateName stateName);
+    bool IsInState(StateName desiredState) const;
+    bool IsStateAvailable(StateName stateName) const { return stateList.contains(stateName.Text()); }
     /// Empty before the first change.
-    const std::string& GetCurrentStateName() const;
-    StateData* GetStateData(std::string_view stateName) const;
+    StateName CurrentState() const { return currentState ? currentState->name : StateName(); }
+    /// The text of `CurrentState`, as logs and messages carry it.
+    std::string_view GetCurrentStateName() const { return CurrentState().Text(); }
+    StateData* GetStateData(StateName stateName) const;
     StateData* GetStateData() const { return currentState ? currentState->data.get() : nullptr; }
 
     void Update();
@@ -62,7 +64,7 @@ private:
     void RunTransition(const StatePointer& newState);
 
     Component& owner;
-    std::map<std::string, StatePointer, std::less<>> stateList;
+    std::map<std::string_view, StatePointer> stateList;
     StatePointer currentState;
     StatePointer queuedTransition;
     bool bTransition = false;

@@ -11,7 +11,7 @@ class GameDataManager;
 /// Base of the components whose behaviour is a set of named states. A subclass adds them in `InitStates` and
 /// enters the first one itself, usually when it starts:
 ///
-///     AddState({.name = "doused", .OnStateBegin = &Lantern::DousedBegin});
+///     AddState({.name = States::Doused, .OnStateBegin = &Lantern::DousedBegin});
 ///
 /// One that overrides `OnCreate` or `OnUpdate` must call this class's.
 class StateMachineObject : public Component, public PauseListener {
@@ -27,17 +27,15 @@ public:
 
     void AddState(State newState) { stateMachine.AddState(std::move(newState)); }
     void OverrideState(State overrideState) { stateMachine.OverrideState(std::move(overrideState)); }
-    virtual bool GotoState(std::string_view stateName) { return stateMachine.GotoState(stateName); }
-    bool IsInState(std::string_view desiredState) const { return stateMachine.IsInState(desiredState); }
-    bool IsStateAvailable(std::string_view stateName) const
-    {
-        return stateMachine.IsStateAvailable(stateName);
-    }
-    const std::string& GetCurrentStateName() const { return stateMachine.GetCurrentStateName(); }
+    virtual bool GotoState(StateName stateName) { return stateMachine.GotoState(stateName); }
+    bool IsInState(StateName desiredState) const { return stateMachine.IsInState(desiredState); }
+    bool IsStateAvailable(StateName stateName) const { return stateMachine.IsStateAvailable(stateName); }
+    StateName CurrentState() const { return stateMachine.CurrentState(); }
+    std::string_view GetCurrentStateName() const { return stateMachine.GetCurrentStateName(); }
 
     /// Null when that state has no record of this type.
     template <class Data = StateData>
-    Data* GetStateData(std::string_view stateName) const
+    Data* GetStateData(StateName stateName) const
     {
         return dynamic_cast<Data*>(stateMachine.GetStateData(stateName));
     }

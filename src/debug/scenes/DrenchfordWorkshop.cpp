@@ -209,7 +209,7 @@ void BuildDrenchfordMaps(Scene& scene)
     AddWideButton(buttons, "Scores", "Scores", {-10, -6}).Add<ButtonController_GameCenter>();
     AddWideButton(buttons, "FadeOut", "Fade out", {10, 3})
         .Get<SpriteButton>()
-        ->OnPressed.Add(script, [&script] { script.GotoState("dead"); });
+        ->OnPressed.Add(script, [&script] { script.GotoState(MenuScript::States::Dead); });
     AddWideButton(buttons, "Load", "Load", {10, -3})
         .Get<SpriteButton>()
         ->OnPressed.Add(script, ShowLoadingBar);

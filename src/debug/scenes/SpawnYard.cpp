@@ -39,7 +39,7 @@ class UnitReadout final : public Component {
         if (mode == DebugMode::PHYSICS)
             return fmt::format("PHYSICS: at {:.1f}, {:.1f}", Object().Position().x, Object().Position().y);
         if (mode == DebugMode::AI)
-            return "AI: " + unit.GetCurrentStateName();
+            return "AI: " + std::string(unit.GetCurrentStateName());
         const auto& attribute = *Ref(Get<Attribute_Basic>());
         return fmt::format("MISC: health {:.0f}, water {}", attribute.Health(), attribute.Water());
     }

@@ -24,23 +24,23 @@ namespace zelmo {
 
 void LevelController::InitStates()
 {
-    AddState({.name = "intro",
+    AddState({.name = States::Intro,
               .OnStateBegin = &LevelController::IntroBegin,
               .OnStateUpdate = &LevelController::IntroUpdate,
               .OnStateEnd = &LevelController::SendLevelEvent_LevelStartMessage});
-    AddState({.name = "gameplay",
+    AddState({.name = States::Gameplay,
               .OnStateBegin = [this] { NotifyResume(); },
               .OnStateUpdate = &LevelController::GameplayUpdate});
-    AddState({.name = "victory",
+    AddState({.name = States::Victory,
               .OnStateBegin = &LevelController::VictoryBegin,
               .OnStateUpdate = &LevelController::OutroUpdate});
-    AddState({.name = "defeat",
+    AddState({.name = States::Defeat,
               .OnStateBegin = &LevelController::DefeatBegin,
               .OnStateUpdate = &LevelController::OutroUpdate});
-    AddState({.name = "paused",
+    AddState({.name = States::Paused,
               .OnStateBegin = &LevelController::PausedBegin,
               .OnStateEnd = &LevelController::PausedEnd});
-    AddState({.name = "finish", .OnStateBegin = &LevelController::FinishBegin});
+    AddState({.name = States::Finish, .OnStateBegin = &LevelController::FinishBegin});
 }
 
 void LevelController::OnCreate()
@@ -119,7 +119,7 @@ Routine LevelController::BeginLevel()
         co_await NextFrame();
     while (paused);
     if (!ended)
-        GotoState("intro");
+        GotoState(States::Intro);
 }
 
 void LevelController::OnUpdate()
@@ -169,13 +169,13 @@ void LevelController::IntroBegin()
 void LevelController::IntroUpdate()
 {
     if (!introDirector)
-        GotoState("gameplay");
+        GotoState(States::Gameplay);
 }
 
 void LevelController::RequestGameStart()
 {
-    if (IsInState("intro"))
-        GotoState("gameplay");
+    if (IsInState(States::Intro))
+        GotoState(States::Gameplay);
 }
 
 void LevelController::GameplayUpdate()
@@ -185,14 +185,14 @@ void LevelController::GameplayUpdate()
 
 void LevelController::Pause()
 {
-    if (IsInState("gameplay"))
-        GotoState("paused");
+    if (IsInState(States::Gameplay))
+        GotoState(States::Paused);
 }
 
 void LevelController::Unpause()
 {
-    if (IsInState("paused"))
-        GotoState("gameplay");
+    if (IsInState(States::Paused))
+        GotoState(States::Gameplay);
 }
 
 void LevelController::PausedBegin()
@@ -209,7 +209,7 @@ void LevelController::PausedEnd()
     SendLocations();
 }
 
-void LevelController::End(std::string_view state, std::string_view textKey)
+void LevelController::End(StateName state, std::string_view textKey)
 {
     if (std::exchange(ended, true))
         return;
@@ -310,7 +310,7 @@ void LevelController::OutroUpdate()
 {
     timeInOutro -= Time::Delta();
     if (timeInOutro < 0)
-        GotoState("finish");
+        GotoState(States::Finish);
 }
 
 void LevelController::FinishBegin(const State&, const State* previous)
@@ -321,7 +321,7 @@ void LevelController::FinishBegin(const State&, const State* previous)
         buttons->SetActive(true);
     if (levelCompleteTemplate)
         levelCompleteTemplate.Instantiate().Get<Controller_Chalkboards>()->Victory =
-            previous && previous->name == "victory";
+            previous && previous->name == States::Victory;
 }
 
 void LevelController::Continue()

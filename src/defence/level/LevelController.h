@@ -19,6 +19,15 @@ struct LevelData;
 /// gives the objective; this class alone never ends a level.
 class LevelController : public StateMachineObject, public LevelValuesSource {
 public:
+    struct States {
+        static constexpr StateName Intro{"intro"};
+        static constexpr StateName Gameplay{"gameplay"};
+        static constexpr StateName Paused{"paused"};
+        static constexpr StateName Finish{"finish"};
+        static constexpr StateName Victory{"victory"};
+        static constexpr StateName Defeat{"defeat"};
+    };
+
     enum class ScoreType {
         UNIT_KILL,
         BUILDING_STATE,
@@ -121,8 +130,8 @@ protected:
     virtual void GameplayUpdate();
 
     /// The first ending is final. Without a text key the level ends with "Level Complete".
-    void Win(std::string_view textKey = {}) { End("victory", textKey); }
-    void Lose(std::string_view textKey = {}) { End("defeat", textKey); }
+    void Win(std::string_view textKey = {}) { End(States::Victory, textKey); }
+    void Lose(std::string_view textKey = {}) { End(States::Defeat, textKey); }
 
     static LogList DescribeObjective(std::string_view type, std::optional<LogList> objectIDs = {});
     /// The object of that name; null, after an error, when there is none.
@@ -140,7 +149,7 @@ private:
     void PausedEnd();
     void FinishBegin(const State&, const State* previous);
 
-    void End(std::string_view state, std::string_view textKey);
+    void End(StateName state, std::string_view textKey);
     void BeginOutro();
     void SendLevelEvent_LevelStartMessage();
     void SendLevelEvent_LevelEndMessage();

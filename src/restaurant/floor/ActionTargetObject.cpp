@@ -7,7 +7,7 @@ namespace zelmo {
 
 void ActionTargetObject::Notify_StateBegan(const State& newState, const State*)
 {
-    Get<SpriteAnimator>()->playAnim(newState.name);
+    Get<SpriteAnimator>()->playAnim(std::string(newState.name.Text()));
 }
 
 bool ActionTargetObject::WasTouched() const

@@ -50,11 +50,12 @@ std::string_view Customer::LookName(Category category)
 
 void Customer::InitStates()
 {
-    AddState({.name = "menu", .OnStateBegin = &Customer::MenuBegin});
-    AddState({.name = "order", .OnStateBegin = &Customer::OrderBegin, .OnStateEnd = &Customer::OrderEnd});
-    AddState({.name = "wait", .OnStateBegin = [this] { animator->playAnim("wait"); }});
-    AddState({.name = "eat", .OnStateBegin = &Customer::EatBegin});
-    AddState({.name = "leave", .OnStateBegin = &Customer::LeaveBegin, .IsTransitionOutAllowed = [] {
+    AddState({.name = States::Menu, .OnStateBegin = &Customer::MenuBegin});
+    AddState(
+        {.name = States::Order, .OnStateBegin = &Customer::OrderBegin, .OnStateEnd = &Customer::OrderEnd});
+    AddState({.name = States::Wait, .OnStateBegin = [this] { animator->playAnim("wait"); }});
+    AddState({.name = States::Eat, .OnStateBegin = &Customer::EatBegin});
+    AddState({.name = States::Leave, .OnStateBegin = &Customer::LeaveBegin, .IsTransitionOutAllowed = [] {
                   return false;
               }});
 }
@@ -77,13 +78,13 @@ void Customer::init(Category look, Emotion emotion, int intensity, Seat& ownSeat
 
 void Customer::OnStart()
 {
-    GotoState("menu");
+    GotoState(States::Menu);
 }
 
 void Customer::OnUpdate()
 {
     StateMachineObject::OnUpdate();
-    if (!IsInState("eat") && !IsInState("leave") && Get<Collider2D>()->WasPressed())
+    if (!IsInState(States::Eat) && !IsInState(States::Leave) && Get<Collider2D>()->WasPressed())
         gameController->notifyCustomerTouched(*this);
 }
 
@@ -159,8 +160,8 @@ Vec3 Customer::OrderingPosition() const
 void Customer::eatDish(Dish& dish)
 {
     servedDish = dish;
-    dish.GotoState("eat");
-    GotoState("eat");
+    dish.GotoState(Dish::States::Eat);
+    GotoState(States::Eat);
 }
 
 void Customer::EatBegin()
@@ -173,7 +174,7 @@ void Customer::EatBegin()
 Routine Customer::eatUntilExit()
 {
     meter->Object().SetActive(false);
-    co_await Until([this] { return !servedDish || !servedDish->IsInState("eat"); });
+    co_await Until([this] { return !servedDish || !servedDish->IsInState(Dish::States::Eat); });
     exit();
 }
 

@@ -12,6 +12,14 @@ class SpriteAnimator;
 /// its dish and to "eat" it. When its patience runs out first it goes to "leave", and nothing brings it back.
 class Customer final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Order{"order"};
+        static constexpr StateName Eat{"eat"};
+        static constexpr StateName Leave{"leave"};
+        static constexpr StateName Menu{"menu"};
+        static constexpr StateName Wait{"wait"};
+    };
+
     using Emotion = zelmo::Emotion;
 
     /// What a customer looks like.
@@ -52,7 +60,10 @@ public:
     int getCurrentIntensity() const { return currentIntensity; }
     Seat& getSeat() const;
     CustomerMeter& Meter() const;
-    bool isBusy() const { return IsInState("order") || IsInState("eat") || IsInState("leave"); }
+    bool isBusy() const
+    {
+        return IsInState(States::Order) || IsInState(States::Eat) || IsInState(States::Leave);
+    }
 
     /// Only the dish's emotion is remembered: the dish itself may be washed, and another served in its place.
     void SetExpectedDish(const Dish& dish);
@@ -60,7 +71,7 @@ public:
 
     /// It eats any dish, ordered or not.
     void eatDish(Dish& dish);
-    void notifyMeterEmpty() { GotoState("leave"); }
+    void notifyMeterEmpty() { GotoState(States::Leave); }
     void exit();
 
 private:

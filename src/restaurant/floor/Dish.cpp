@@ -10,9 +10,9 @@ namespace zelmo {
 
 void Dish::InitStates()
 {
-    AddState({.name = "ready"});
-    AddState({.name = "eat", .OnStateBegin = &Dish::EatBegin, .OnStateEnd = &Dish::EatEnd});
-    AddState({.name = "empty"});
+    AddState({.name = States::Ready});
+    AddState({.name = States::Eat, .OnStateBegin = &Dish::EatBegin, .OnStateEnd = &Dish::EatEnd});
+    AddState({.name = States::Empty});
 }
 
 void Dish::OnCreate()
@@ -29,7 +29,7 @@ void Dish::init(Emotion initEmotion, Waypoint* initWaypoint)
 
 void Dish::OnStart()
 {
-    GotoState("ready");
+    GotoState(States::Ready);
 }
 
 void Dish::OnUpdate()
@@ -41,7 +41,7 @@ void Dish::OnUpdate()
 
 void Dish::EatBegin()
 {
-    Get<SpriteAnimator>()->onAnimEnd.Add(*this, [this] { GotoState("empty"); });
+    Get<SpriteAnimator>()->onAnimEnd.Add(*this, [this] { GotoState(States::Empty); });
 }
 
 void Dish::EatEnd()

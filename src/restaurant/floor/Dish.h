@@ -11,6 +11,12 @@ class Seat;
 /// A plate of food for one emotion: "ready", then "eat", then "empty" until it is washed.
 class Dish final : public ActionTargetObject {
 public:
+    struct States {
+        static constexpr StateName Ready{"ready"};
+        static constexpr StateName Empty{"empty"};
+        static constexpr StateName Eat{"eat"};
+    };
+
     Ref<Seat> PlacedAtSeat;
 
     void init(Emotion initEmotion, Waypoint* initWaypoint);

@@ -7,14 +7,14 @@ namespace zelmo {
 
 void Seat::InitStates()
 {
-    AddState({.name = "closed"});
-    AddState({.name = "available"});
-    AddState({.name = "occupied"});
+    AddState({.name = States::Closed});
+    AddState({.name = States::Available});
+    AddState({.name = States::Occupied});
 }
 
 void Seat::OnStart()
 {
-    GotoState("closed");
+    GotoState(States::Closed);
 }
 
 int Seat::Number() const
@@ -26,7 +26,7 @@ void Seat::occupy(Customer& customer)
 {
     sittingCustomer = customer;
     customer.Object().SetPosition(getSeatingPosition());
-    GotoState("occupied");
+    GotoState(States::Occupied);
 }
 
 void Seat::leave()
@@ -55,7 +55,7 @@ void Seat::removeDish()
 Routine Seat::delayGotoAvailable()
 {
     co_await Seconds(availableDelay);
-    GotoState("available");
+    GotoState(States::Available);
 }
 
 } // namespace zelmo

@@ -11,6 +11,12 @@ class Dish;
 /// the dish are gone. Its object is named by its number.
 class Seat final : public ActionTargetObject {
 public:
+    struct States {
+        static constexpr StateName Available{"available"};
+        static constexpr StateName Closed{"closed"};
+        static constexpr StateName Occupied{"occupied"};
+    };
+
     /// From a seat to the customer on it. Guest pictures hang from a point high on the head, so that a
     /// close-up grows downwards.
     static constexpr Vec3 SeatingOffset{0, 1.42F, 0};
@@ -21,7 +27,7 @@ public:
     Customer* SittingCustomer() const { return sittingCustomer; }
     Vec3 getSeatingPosition() const { return Object().Position() + SeatingOffset; }
     bool isEmpty() const { return !sittingCustomer && !placedDish; }
-    bool isAvailable() const { return isEmpty() && IsInState("available"); }
+    bool isAvailable() const { return isEmpty() && IsInState(States::Available); }
 
     void occupy(Customer& customer);
     void leave();

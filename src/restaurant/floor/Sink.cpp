@@ -12,8 +12,8 @@ constexpr float WashSeconds = 1;
 
 void Sink::InitStates()
 {
-    AddState({.name = "ready"});
-    AddState({.name = "wash", .OnStateBegin = &Sink::WashBegin, .OnStateEnd = &Sink::WashEnd});
+    AddState({.name = States::Ready});
+    AddState({.name = States::Wash, .OnStateBegin = &Sink::WashBegin, .OnStateEnd = &Sink::WashEnd});
 }
 
 void Sink::OnStart()
@@ -31,7 +31,7 @@ void Sink::OnUpdate()
 void Sink::WashBegin()
 {
     particleSystem->Play();
-    After(WashSeconds, [this] { GotoState("ready"); });
+    After(WashSeconds, [this] { GotoState(States::Ready); });
 }
 
 void Sink::WashEnd()

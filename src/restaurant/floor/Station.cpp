@@ -11,11 +11,11 @@ namespace zelmo {
 
 void Station::InitStates()
 {
-    AddState({.name = "closed",
+    AddState({.name = States::Closed,
               .OnStateBegin = [this] { SetShown(false); },
               .OnStateEnd = [this] { SetShown(true); }});
-    AddState({.name = "ready"});
-    AddState({.name = "make",
+    AddState({.name = States::Ready});
+    AddState({.name = States::Make,
               .OnStateBegin = &Station::MakeBegin,
               .OnStateUpdate = &Station::MakeUpdate,
               .OnStateEnd = &Station::MakeEnd});
@@ -26,15 +26,15 @@ void Station::OnStart()
     if (emotion == Emotion::MAX)
         numUsesAllowed = gameController->CurrentLevel().anyMoodUses;
     ShowUsesLeft();
-    if (!IsInState("closed"))
-        GotoState("ready");
+    if (!IsInState(States::Closed))
+        GotoState(States::Ready);
 }
 
 void Station::OnUpdate()
 {
     ActionTargetObject::OnUpdate();
     const bool hasUsesLeft = numUsesAllowed > 0 || numUsesAllowed == Unlimited;
-    if (!IsInState("closed") && hasUsesLeft && WasTouched())
+    if (!IsInState(States::Closed) && hasUsesLeft && WasTouched())
         gameController->notifyStationTouched(*this);
 }
 
@@ -44,7 +44,7 @@ Dish& Station::makeDish()
     dishToMake->init(emotion, actionWaypoint);
     dishToMake->SetDrawingOrder(dishSortingOrder);
     dishToMake->SetDone(false);
-    GotoState("make");
+    GotoState(States::Make);
     SoundManager_TY::Play(RestaurantSound::SushiPrep);
     return *dishToMake;
 }
@@ -62,7 +62,7 @@ void Station::MakeBegin()
 void Station::MakeUpdate()
 {
     if (!chefTemplate)
-        GotoState("ready");
+        GotoState(States::Ready);
 }
 
 void Station::MakeEnd()

@@ -8,6 +8,12 @@ namespace zelmo {
 /// A griddle that makes the dishes of one emotion: "closed", "ready" or "make".
 class Station final : public ActionTargetObject {
 public:
+    struct States {
+        static constexpr StateName Ready{"ready"};
+        static constexpr StateName Closed{"closed"};
+        static constexpr StateName Make{"make"};
+    };
+
     static constexpr int Unlimited = -1;
 
     Emotion emotion = Emotion::MAX;
@@ -18,7 +24,7 @@ public:
 
     /// Starts a dish, which stays hidden until it is done.
     Dish& makeDish();
-    void notifyChefFinished() { GotoState("ready"); }
+    void notifyChefFinished() { GotoState(States::Ready); }
 
 private:
     void InitStates() override;

@@ -26,16 +26,16 @@ constexpr int ServedDishOrder = 3;
 /// A customer may give up while the waiter is on his way.
 bool IsStaying(const Customer* customer)
 {
-    return customer && !customer->IsInState("leave");
+    return customer && !customer->IsInState(Customer::States::Leave);
 }
 
 } // namespace
 
 void Waiter::InitStates()
 {
-    AddState({.name = "standing", .OnStateBegin = [this] { animator->playAnim("stand"); }});
-    AddState({.name = "walking", .OnStateBegin = [this] { animator->playAnim("walk"); }});
-    AddState({.name = "choosing",
+    AddState({.name = States::Standing, .OnStateBegin = [this] { animator->playAnim("stand"); }});
+    AddState({.name = States::Walking, .OnStateBegin = [this] { animator->playAnim("walk"); }});
+    AddState({.name = States::Choosing,
               .OnStateBegin = &Waiter::ChoosingBegin,
               .OnStateUpdate = &Waiter::ChoosingUpdate,
               .OnStateEnd = &Waiter::ChoosingEnd});
@@ -46,23 +46,23 @@ void Waiter::OnStart()
     animator = Get<SpriteAnimator>();
     currentWaypoint = Scene::Find<Waypoint>("Waypoints/Idle");
     Object().SetPosition(currentWaypoint->Object().Position());
-    GotoState("standing");
+    GotoState(States::Standing);
     SetCurrentOrientation(Facing::DownLeft);
 }
 
 bool Waiter::isHoldingReadyDish() const
 {
-    return isHoldingDish() && heldDishes.front()->IsInState("ready");
+    return isHoldingDish() && heldDishes.front()->IsInState(Dish::States::Ready);
 }
 
 bool Waiter::canHoldDish(const Dish& dish) const
 {
-    return !isHoldingDish() || (!isHoldingReadyDish() && !dish.IsInState("ready"));
+    return !isHoldingDish() || (!isHoldingReadyDish() && !dish.IsInState(Dish::States::Ready));
 }
 
 bool Waiter::IsChoosing() const
 {
-    return choosingForCustomer && choosingForCustomer->IsInState("order");
+    return choosingForCustomer && choosingForCustomer->IsInState(Customer::States::Order);
 }
 
 void Waiter::SetCurrentOrientation(Facing facing)
@@ -76,19 +76,19 @@ void Waiter::SetCurrentOrientation(Facing facing)
 void Waiter::ChoosingBegin()
 {
     animator->playAnim("stand");
-    choosingForCustomer->GotoState("order");
+    choosingForCustomer->GotoState(Customer::States::Order);
 }
 
 void Waiter::ChoosingUpdate()
 {
     if (!IsChoosing())
-        GotoState("standing");
+        GotoState(States::Standing);
 }
 
 void Waiter::ChoosingEnd()
 {
     if (IsChoosing())
-        choosingForCustomer->GotoState("wait");
+        choosingForCustomer->GotoState(Customer::States::Wait);
     choosingForCustomer = nullptr;
 }
 
@@ -125,7 +125,7 @@ void Waiter::performAction(ActionTargetObject& target, std::function<void()> wor
 
 Routine Waiter::moveToActionTarget(Ref<ActionTargetObject> target, std::function<void()> work)
 {
-    GotoState("walking");
+    GotoState(States::Walking);
     Waypoint* next = currentWaypoint->getNextWaypoint(target->actionWaypoint);
     while (next && next != currentWaypoint) {
         co_await moveToDestination(next->Object().Position());
@@ -135,7 +135,7 @@ Routine Waiter::moveToActionTarget(Ref<ActionTargetObject> target, std::function
 
     if (next)
         currentOrientation = target->actionOrientation;
-    GotoState("standing");
+    GotoState(States::Standing);
     if (next)
         work();
     else
@@ -158,7 +158,7 @@ void Waiter::TakeOrderOf(Customer* customer)
     if (!IsStaying(customer))
         return;
     choosingForCustomer = customer;
-    GotoState("choosing");
+    GotoState(States::Choosing);
     SoundManager_TY::Play(RestaurantSound::MinigameStart);
 }
 
@@ -174,7 +174,7 @@ void Waiter::PickUp(Dish& dish)
     holdDish(dish);
     dish.removeFromSeat();
     SetCurrentOrientation(Facing::DownRight);
-    if (dish.IsInState("empty"))
+    if (dish.IsInState(Dish::States::Empty))
         GameDataTracker::Get().onPickedUpEmptyDish(dish);
     else
         GameDataTracker::Get().onPickedUpFullDish(dish);
@@ -213,7 +213,7 @@ void Waiter::WashAt(Sink& sink)
     for (Dish* dish : heldDishes)
         dish->Object().Destroy();
     heldDishes.clear();
-    sink.GotoState("wash");
+    sink.GotoState(Sink::States::Wash);
     SoundManager_TY::Play(RestaurantSound::DishWash);
 }
 

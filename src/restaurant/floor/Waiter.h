@@ -15,12 +15,18 @@ class Waypoint;
 /// He carries nothing, one full dish, or any number of empty ones.
 class Waiter final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Standing{"standing"};
+        static constexpr StateName Walking{"walking"};
+        static constexpr StateName Choosing{"choosing"};
+    };
+
     using Orientation = Facing;
 
     /// For each facing, where the first carried dish sits.
     std::array<Vec3, FacingCount> heldDishAnchors{};
 
-    bool isBusy() const { return !IsInState("standing"); }
+    bool isBusy() const { return !IsInState(States::Standing); }
     bool isHoldingDish() const { return !heldDishes.empty(); }
     bool isHoldingReadyDish() const;
     bool canHoldDish(const Dish& dish) const;

@@ -15,10 +15,10 @@ constexpr float SlideSeconds = 0.4F;
 
 void HelpPopup::InitStates()
 {
-    AddState({.name = "Show",
+    AddState({.name = States::Show,
               .OnStateBegin = [this] { SlideTo(ShownPlace); },
               .OnStateEnd = [this] { SlideTo(HiddenPlace); }});
-    AddState({.name = "Hide"});
+    AddState({.name = States::Hide});
 }
 
 void HelpPopup::init()
@@ -29,18 +29,18 @@ void HelpPopup::init()
 
 bool HelpPopup::fillPopupText(const std::string& errorText, bool isCritical)
 {
-    if (IsInState("Show"))
+    if (IsInState(States::Show))
         return false;
     critical = isCritical;
     helpText->text = errorText;
     Log::Info("*****SHOWING CONFUSION POPUP");
-    GotoState("Show");
+    GotoState(States::Show);
     return true;
 }
 
 bool HelpPopup::emptyPopupText(const std::string& errorText)
 {
-    if (!IsInState("Show") || helpText->text != errorText)
+    if (!IsInState(States::Show) || helpText->text != errorText)
         return false;
     Log::Info("*****HIDING CONFUSION POPUP");
     Rest();
@@ -51,7 +51,7 @@ void HelpPopup::Rest()
 {
     helpText->text = Localizer::LocalizeText(SUCCESS_TEXT);
     critical = false;
-    GotoState("Hide");
+    GotoState(States::Hide);
 }
 
 void HelpPopup::SlideTo(Vec3 place)

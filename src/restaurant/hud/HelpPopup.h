@@ -10,6 +10,11 @@ class TextRenderer;
 /// localized and shaped already.
 class HelpPopup final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Show{"Show"};
+        static constexpr StateName Hide{"Hide"};
+    };
+
     /// Low over the floor, below the patience of a customer who orders and above the dishes on the stations.
     static constexpr Vec3 ShownPlace{-1, -1.62F, 0};
     static constexpr Vec3 HiddenPlace{-1, -4.2F, 0};

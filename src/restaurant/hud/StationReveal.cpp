@@ -31,7 +31,8 @@ void StationReveal::ChangeLanguage()
 void StationReveal::pickStationToReveal(Emotion stationEmotion)
 {
     for (Station* station : Stations().GetAllInChildren<Station>())
-        station->GotoState(station->emotion == stationEmotion ? "ready" : "closed");
+        station->GotoState(station->emotion == stationEmotion ? Station::States::Ready
+                                                              : Station::States::Closed);
 }
 
 void StationReveal::OnUpdate()

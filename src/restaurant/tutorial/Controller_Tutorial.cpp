@@ -16,23 +16,25 @@ constexpr float MealSeconds = 4;
 
 struct Panel {
     std::string_view number;
+    StateName state;
     std::string_view instructionKey;
     std::string_view served;
 };
 
 constexpr std::array<Panel, 12> Panels{{
-    {"1", "Read_your_customers_emotions", "0"},
-    {"1_5", "Click_thes_to_explore_the_scene", "0"},
-    {"2", "Youre_the_waiter_Read_your_customers_emotions", "0"},
-    {"3", "Tap_on_the_customer_to_take_her_order", "0"},
-    {"4", "The_customer_is_happy_Tap_on_the_Happy_dish", "0"},
-    {"4_5", "Wait_while_the_chef_makes_a_Happy_dish", "0"},
-    {"5", "Great_the_dish_is_ready", "0"},
-    {"6", "Tap_on_the_customer_again", "0"},
-    {"6_5", "Wait_for_her_to_finish_her_meal", "1"},
-    {"7", "Pick_up_the_empty_dish", "1"},
-    {"8", "Empty_dishes_go_in_the_sink", "1"},
-    {"9", "Remember_you_have_a_few_Any_Mood_dishes+++\\n+++Dont_worry_if_you_dont_get_it_right_away", "1"},
+    {"1", Controller_Tutorial::States::Tutorial1, "Read_your_customers_emotions", "0"},
+    {"1_5", Controller_Tutorial::States::Tutorial1_5, "Click_thes_to_explore_the_scene", "0"},
+    {"2", Controller_Tutorial::States::Tutorial2, "Youre_the_waiter_Read_your_customers_emotions", "0"},
+    {"3", Controller_Tutorial::States::Tutorial3, "Tap_on_the_customer_to_take_her_order", "0"},
+    {"4", Controller_Tutorial::States::Tutorial4, "The_customer_is_happy_Tap_on_the_Happy_dish", "0"},
+    {"4_5", Controller_Tutorial::States::Tutorial4_5, "Wait_while_the_chef_makes_a_Happy_dish", "0"},
+    {"5", Controller_Tutorial::States::Tutorial5, "Great_the_dish_is_ready", "0"},
+    {"6", Controller_Tutorial::States::Tutorial6, "Tap_on_the_customer_again", "0"},
+    {"6_5", Controller_Tutorial::States::Tutorial6_5, "Wait_for_her_to_finish_her_meal", "1"},
+    {"7", Controller_Tutorial::States::Tutorial7, "Pick_up_the_empty_dish", "1"},
+    {"8", Controller_Tutorial::States::Tutorial8, "Empty_dishes_go_in_the_sink", "1"},
+    {"9", Controller_Tutorial::States::Tutorial9,
+     "Remember_you_have_a_few_Any_Mood_dishes+++\\n+++Dont_worry_if_you_dont_get_it_right_away", "1"},
 }};
 
 /// A text that one panel has besides its instruction.
@@ -87,14 +89,13 @@ void Click(std::string_view step, RestaurantSound extraSound = RestaurantSound::
 void Controller_Tutorial::InitStates()
 {
     for (const Panel& panel : Panels)
-        AddState({.name = fmt::format("tutorial{}", panel.number),
-                  .OnStateBegin = [number = panel.number] { ShowOnly(number); }});
+        AddState({.name = panel.state, .OnStateBegin = [number = panel.number] { ShowOnly(number); }});
 }
 
 void Controller_Tutorial::OnStart()
 {
     ChangeLanguage();
-    GotoState("tutorial1");
+    GotoState(States::Tutorial1);
     GameDataTracker::Get().onTutorialStart();
     if (auto* sounds = SoundManager_TY::Find())
         sounds->StartMenuMusic();
@@ -116,7 +117,7 @@ void Controller_Tutorial::ChangeLanguage()
         Localize(FindPanel(caption.panel), caption.path, caption.key);
 }
 
-void Controller_Tutorial::Advance(std::string_view step, std::string_view nextState)
+void Controller_Tutorial::Advance(std::string_view step, StateName nextState)
 {
     Click(step);
     GotoState(nextState);
@@ -125,15 +126,15 @@ void Controller_Tutorial::Advance(std::string_view step, std::string_view nextSt
 void Controller_Tutorial::Tut4ButtonClicked()
 {
     Click("4", RestaurantSound::SushiPrep);
-    Start(Pause("4.5", ChefSeconds, "tutorial5"));
-    GotoState("tutorial4_5");
+    Start(Pause("4.5", ChefSeconds, States::Tutorial5));
+    GotoState(States::Tutorial4_5);
 }
 
 void Controller_Tutorial::Tut6ButtonClicked()
 {
     Click("6", RestaurantSound::CustomerEat);
-    Start(Pause("6.5", MealSeconds, "tutorial7"));
-    GotoState("tutorial6_5");
+    Start(Pause("6.5", MealSeconds, States::Tutorial7));
+    GotoState(States::Tutorial6_5);
 }
 
 void Controller_Tutorial::Tut9ButtonClicked()
@@ -150,7 +151,7 @@ void Controller_Tutorial::RestartButtonClicked()
     SceneLoader::Load("Tutorial");
 }
 
-Routine Controller_Tutorial::Pause(std::string step, float seconds, std::string nextState)
+Routine Controller_Tutorial::Pause(std::string step, float seconds, StateName nextState)
 {
     GameDataTracker::Get().onTutorialInteraction(step);
     co_await Seconds(seconds);

@@ -82,14 +82,14 @@ Routine ShellScreen::FetchTalents(RequestOutcomePtr outcome)
     outcome->succeeded = authenticator->isZelmoDataRetrieved();
 }
 
-void ShellScreen::AddViewState(std::string name, std::string view, std::function<void()> begin)
+void ShellScreen::AddViewState(StateName name, std::string view, std::function<void()> begin)
 {
     const auto show = [this, view, begin] {
         Show(view);
         if (begin)
             begin();
     };
-    AddState({.name = std::move(name), .OnStateBegin = show, .OnStateEnd = [this, view] { Hide(view); }});
+    AddState({.name = name, .OnStateBegin = show, .OnStateEnd = [this, view] { Hide(view); }});
 }
 
 } // namespace zelmo

@@ -34,7 +34,7 @@ protected:
     void StartAndRetryUploads();
     /// A state that shows one object below the canvas while it lasts, and then calls `begin`, if there is
     /// one.
-    void AddViewState(std::string name, std::string view, std::function<void()> begin = nullptr);
+    void AddViewState(StateName name, std::string view, std::function<void()> begin = nullptr);
 
 private:
     void ForgetSavedCredentials();

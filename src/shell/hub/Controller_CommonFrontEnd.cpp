@@ -32,24 +32,24 @@ std::string LocalizedFailure(std::string_view errorString)
 
 void Controller_CommonFrontEnd::InitStates()
 {
-    AddViewState("landing", "Panel_Landing");
-    AddViewState("splash", "Panel_Splash", [this] { SplashBegin(); });
-    AddViewState("login", "Panel_Status");
-    AddViewState("loggedIn", "Panel_LoggedIn", [this] { LoggedInBegin(); });
-    AddState({.name = "myZelmos"});
-    AddViewState("credits", "Panel_Credits");
-    AddViewState("jobCode", "Panel_JobCode");
-    AddViewState("jobCodeStatus", "Panel_JobCodeStatus");
-    AddViewState("otherGames", "Panel_OtherGames");
-    AddState({.name = "logout"});
-    AddViewState("endGame", "Panel_EndGame");
-    AddViewState("registerUpsell", "Panel_RegisterUpsell", [this] { RegisterUpsellBegin(); });
+    AddViewState(States::Landing, "Panel_Landing");
+    AddViewState(States::Splash, "Panel_Splash", [this] { SplashBegin(); });
+    AddViewState(States::Login, "Panel_Status");
+    AddViewState(States::LoggedIn, "Panel_LoggedIn", [this] { LoggedInBegin(); });
+    AddState({.name = States::MyZelmos});
+    AddViewState(States::Credits, "Panel_Credits");
+    AddViewState(States::JobCode, "Panel_JobCode");
+    AddViewState(States::JobCodeStatus, "Panel_JobCodeStatus");
+    AddViewState(States::OtherGames, "Panel_OtherGames");
+    AddState({.name = States::Logout});
+    AddViewState(States::EndGame, "Panel_EndGame");
+    AddViewState(States::RegisterUpsell, "Panel_RegisterUpsell", [this] { RegisterUpsellBegin(); });
 }
 
 void Controller_CommonFrontEnd::OnStart()
 {
     ShellScreen::OnStart();
-    GotoState("landing");
+    GotoState(States::Landing);
     const int product = GameInfo::GameOfSceneCount(SceneLoader::Scenes().size());
     for (const ShellGame& game : ShellGames)
         Show(PlayButtonOf(game), product == GameInfo::GAME_NONE || product == game.number);
@@ -66,9 +66,10 @@ void Controller_CommonFrontEnd::OnStart()
 /// The menu and the language button make way for what is being waited for.
 void Controller_CommonFrontEnd::Notify_StateBegan(const State&, const State*)
 {
-    const auto isCurrent = [this](const char* state) { return IsInState(state); };
+    const auto isCurrent = [this](StateName state) { return IsInState(state); };
     Show("Panel_Foreground",
-         std::ranges::none_of(std::array{"landing", "login", "jobCodeStatus", "logout"}, isCurrent));
+         std::ranges::none_of(
+             std::array{States::Landing, States::Login, States::JobCodeStatus, States::Logout}, isCurrent));
 }
 
 void Controller_CommonFrontEnd::checkTransitionToScene()
@@ -81,7 +82,7 @@ void Controller_CommonFrontEnd::checkTransitionToScene()
     } else if (token == "_endGame") {
         GameEnded();
     } else {
-        GotoState(token == "_registerUpsell" ? "registerUpsell" : "splash");
+        GotoState(token == "_registerUpsell" ? States::RegisterUpsell : States::Splash);
     }
     ShowWaitingRefusal();
 }
@@ -89,11 +90,11 @@ void Controller_CommonFrontEnd::checkTransitionToScene()
 void Controller_CommonFrontEnd::GameEnded()
 {
     if (authenticator->UnregisteredSession) {
-        GotoState("registerUpsell");
+        GotoState(States::RegisterUpsell);
     } else if (logger->QueuedBatchPosts().empty()) {
-        GotoState("endGame");
+        GotoState(States::EndGame);
     } else {
-        GotoState("loggedIn");
+        GotoState(States::LoggedIn);
         Get<DataReview>()->DataReviewButtonClicked();
     }
 }
@@ -146,7 +147,7 @@ Routine Controller_CommonFrontEnd::CheckAgainAndPlay()
     co_await checkEligibility();
     if (eligibility == Eligibility::Failed)
         Errors().DisplayFailure(eligibilityFailure);
-    else if (IsInState("splash"))
+    else if (IsInState(States::Splash))
         EnterAsGuest();
 }
 
@@ -154,13 +155,13 @@ void Controller_CommonFrontEnd::EnterAsGuest()
 {
     const auto isEligible = [this](const ShellGame& game) { return *authenticator.*game.eligible; };
     if (std::ranges::none_of(ShellGames, isEligible)) {
-        GotoState("registerUpsell");
+        GotoState(States::RegisterUpsell);
         return;
     }
     if (HoldsAccount())
         ForgetUser();
     authenticator->prepUnregisteredUser();
-    GotoState("loggedIn");
+    GotoState(States::LoggedIn);
 }
 
 void Controller_CommonFrontEnd::LoginButtonClicked()
@@ -168,7 +169,7 @@ void Controller_CommonFrontEnd::LoginButtonClicked()
     if (signsInOnLanding)
         SceneLoader::Load("Landing");
     else if (HoldsAccount()) // after a refused session, or back from the credits scene
-        GotoState("loggedIn");
+        GotoState(States::LoggedIn);
     else
         Links::Open(Settings::Current().signInPage);
 }
@@ -177,7 +178,7 @@ void Controller_CommonFrontEnd::SignInWithToken()
 {
     tokenSignIn.Stop();
     Get<GameStarter>()->CleanupSessionListeners();
-    Open("login");
+    Open(States::Login);
     tokenSignIn = Start(getUser());
 }
 
@@ -193,7 +194,7 @@ Routine Controller_CommonFrontEnd::getUser()
         authenticator->TokenBeforeLink.reset();
         GameData::setLoggedInUserJwtToken(authenticator->JwtToken);
         GetGameDataManager()->saveGame();
-        GotoState("loggedIn");
+        GotoState(States::LoggedIn);
         Show("Panel_ZelmoCodeUpsell");
         co_return;
     }
@@ -204,14 +205,14 @@ Routine Controller_CommonFrontEnd::getUser()
         authenticator->JwtToken = authenticator->TokenBeforeLink.value_or("");
         authenticator->TokenBeforeLink.reset();
         if (authenticator->wasTokenRefused()) {
-            GotoState(HoldsAccount() ? "loggedIn" : "splash");
+            GotoState(HoldsAccount() ? States::LoggedIn : States::Splash);
             ShowBrokenLink();
             co_return;
         }
         SetText(Status, LocalizedFailure(signIn->error));
     }
     co_await Seconds(SignInNoticeSeconds);
-    GotoState(HoldsAccount() ? "loggedIn" : "splash");
+    GotoState(HoldsAccount() ? States::LoggedIn : States::Splash);
 }
 
 void Controller_CommonFrontEnd::ShowWaitingRefusal()
@@ -261,7 +262,7 @@ void Controller_CommonFrontEnd::RegisterUpsellBegin()
 void Controller_CommonFrontEnd::PlayButtonClicked(const ShellGame& game)
 {
     if (IsClosedToGuest(game))
-        GotoState("registerUpsell");
+        GotoState(States::RegisterUpsell);
     else
         Get<GameStarter>()->Play(game);
 }
@@ -269,21 +270,21 @@ void Controller_CommonFrontEnd::PlayButtonClicked(const ShellGame& game)
 void Controller_CommonFrontEnd::SessionFailed(const std::string& errorString)
 {
     Log::Info("error: {}", errorString);
-    GotoState("splash");
+    GotoState(States::Splash);
     Errors().DisplayFailure(errorString);
 }
 
 void Controller_CommonFrontEnd::MyZelmosButtonClicked()
 {
     if (authenticator->UnregisteredSession)
-        GotoState("registerUpsell");
+        GotoState(States::RegisterUpsell);
     else
         Links::Open(authenticator->ZelmoShareURL);
 }
 
 void Controller_CommonFrontEnd::SubmitJobCodeButtonClicked()
 {
-    GotoState("jobCodeStatus");
+    GotoState(States::JobCodeStatus);
     if (!authenticator->isAddingJobCode())
         Start(jobCodeSubmit(FieldText(InWindow("Panel_JobCode", "InputField_JobCode"))));
 }
@@ -306,14 +307,14 @@ Routine Controller_CommonFrontEnd::jobCodeSubmit(std::string code)
                 LocalizedFailure(added->succeeded ? authenticator->JobCodeResultTitle : added->error));
     }
     co_await Seconds(JobCodeNoticeSeconds);
-    if (IsInState("jobCodeStatus"))
-        GotoState(added->succeeded ? "loggedIn" : "jobCode");
+    if (IsInState(States::JobCodeStatus))
+        GotoState(added->succeeded ? States::LoggedIn : States::JobCode);
 }
 
 void Controller_CommonFrontEnd::LogoutButtonClicked()
 {
     ForgetUser();
-    Open("splash");
+    Open(States::Splash);
 }
 
 bool Controller_CommonFrontEnd::HoldsAccount() const
@@ -350,7 +351,7 @@ void Controller_CommonFrontEnd::ChangeLanguage()
     SetText(InWindow("Panel_Credits", "Text_Title2"), "v" + gameInfo->Version);
 }
 
-void Controller_CommonFrontEnd::Open(std::string_view state)
+void Controller_CommonFrontEnd::Open(StateName state)
 {
     for (const char* overlay : {"Panel_OptionsMenu", "Panel_ZelmoCodeUpsell"})
         Hide(overlay);
@@ -372,12 +373,14 @@ void Controller_CommonFrontEnd::BackButtonClicked()
 
 void Controller_CommonFrontEnd::StepBack()
 {
-    if (IsInState("landing") || IsInState("splash"))
+    if (IsInState(States::Landing) || IsInState(States::Splash))
         Engine::Quit();
-    else if (IsInState("credits") || IsInState("jobCode") || IsInState("otherGames") || IsInState("endGame"))
-        GotoState("loggedIn");
-    else if (IsInState("registerUpsell"))
-        GotoState(AllGamesCompleted(*gameInfo) || !authenticator->isLoggedIn() ? "splash" : "loggedIn");
+    else if (IsInState(States::Credits) || IsInState(States::JobCode) || IsInState(States::OtherGames) ||
+             IsInState(States::EndGame))
+        GotoState(States::LoggedIn);
+    else if (IsInState(States::RegisterUpsell))
+        GotoState(AllGamesCompleted(*gameInfo) || !authenticator->isLoggedIn() ? States::Splash
+                                                                               : States::LoggedIn);
 }
 
 } // namespace zelmo

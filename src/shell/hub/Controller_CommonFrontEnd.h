@@ -10,6 +10,21 @@ struct ShellGame;
 /// first state from the transition token. Guests can play here, each game once on a device.
 class Controller_CommonFrontEnd final : public ShellScreen {
 public:
+    struct States {
+        static constexpr StateName Landing{"landing"};
+        static constexpr StateName RegisterUpsell{"registerUpsell"};
+        static constexpr StateName Splash{"splash"};
+        static constexpr StateName EndGame{"endGame"};
+        static constexpr StateName LoggedIn{"loggedIn"};
+        static constexpr StateName JobCodeStatus{"jobCodeStatus"};
+        static constexpr StateName JobCode{"jobCode"};
+        static constexpr StateName Credits{"credits"};
+        static constexpr StateName OtherGames{"otherGames"};
+        static constexpr StateName Login{"login"};
+        static constexpr StateName MyZelmos{"myZelmos"};
+        static constexpr StateName Logout{"logout"};
+    };
+
     /// The combined app signs in on its landing screen; a single game opens the sign-in page in the browser.
     bool signsInOnLanding = false;
 
@@ -22,13 +37,13 @@ public:
     void LogoutButtonClicked();
 
     /// These three close the menu or the question that they were asked from.
-    void JobCodeButtonClicked() { Open("jobCode"); }
-    void CreditsButtonClicked() { Open("credits"); }
-    void OtherGamesButtonClicked() { Open("otherGames"); }
+    void JobCodeButtonClicked() { Open(States::JobCode); }
+    void CreditsButtonClicked() { Open(States::Credits); }
+    void OtherGamesButtonClicked() { Open(States::OtherGames); }
     void SubmitJobCodeButtonClicked();
     /// Empties the title above the job-code field for good, once the player types a code.
     void UpdateJobCodeLabel();
-    void CancelToLoggedInButtonClicked() { GotoState("loggedIn"); }
+    void CancelToLoggedInButtonClicked() { GotoState(States::LoggedIn); }
 
     void MenuButtonClicked();
     void ChangeLanguageButtonClicked() { Show("Panel_LanguagePicker"); }
@@ -63,7 +78,7 @@ private:
     void RegisterUpsellBegin();
     bool IsClosedToGuest(const ShellGame& game) const;
     void ChangeLanguage();
-    void Open(std::string_view state);
+    void Open(StateName state);
     void LeaveUpsell(const char* token);
     void StepBack();
 

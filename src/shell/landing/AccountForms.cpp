@@ -17,24 +17,25 @@ constexpr std::string_view ResetForm = "ScrollView_ForgotPassword";
 void AccountForms::SwitchToRegisterButtonClicked()
 {
     CopyCredentials(LoginForm, RegisterForm);
-    Landing().GotoState("register");
+    Landing().GotoState(Controller_Landing::States::Register);
 }
 
 void AccountForms::SwitchToLoginButtonClicked()
 {
     CopyCredentials(RegisterForm, LoginForm);
-    Landing().GotoState("login");
+    Landing().GotoState(Controller_Landing::States::Login);
 }
 
 void AccountForms::ForgotPasswordButtonClicked()
 {
     Email(ResetForm) = Email(LoginForm);
-    Landing().GotoState("forgotPassword");
+    Landing().GotoState(Controller_Landing::States::ForgotPassword);
 }
 
 void AccountForms::PasswordVisButtonClicked()
 {
-    const std::string_view form = Landing().IsInState("login") ? LoginForm : RegisterForm;
+    const std::string_view form =
+        Landing().IsInState(Controller_Landing::States::Login) ? LoginForm : RegisterForm;
     SetMasked(form, !Password(form).masked);
 }
 

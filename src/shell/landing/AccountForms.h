@@ -9,7 +9,7 @@ class TextField;
 /// Registration, sign-in and the password reset.
 class AccountForms final : public LandingPart {
 public:
-    void GetStartedButtonClicked() { Landing().GotoState("register"); }
+    void GetStartedButtonClicked() { Landing().GotoState(Controller_Landing::States::Register); }
     /// These three take what has been typed along to the other form.
     void SwitchToRegisterButtonClicked();
     void SwitchToLoginButtonClicked();

@@ -68,8 +68,9 @@ Routine Campaigns::ApplyToJob()
     co_await authenticator->applyToJobGraphQL(applied);
     if (!applied->succeeded)
         Errors().DisplayFailure(applied->error);
-    else if (Landing().IsInState("gamesStatus") || Landing().IsInState("zelmos"))
-        DisplayCampaignConfirmationPopup(Landing().IsInState("zelmos"));
+    else if (Landing().IsInState(Controller_Landing::States::GamesStatus) ||
+             Landing().IsInState(Controller_Landing::States::Zelmos))
+        DisplayCampaignConfirmationPopup(Landing().IsInState(Controller_Landing::States::Zelmos));
 }
 
 void Campaigns::DisplayCampaignConfirmationPopup(bool played)

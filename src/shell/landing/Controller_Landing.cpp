@@ -16,28 +16,28 @@ namespace zelmo {
 
 void Controller_Landing::InitStates()
 {
-    AddState({.name = "landing"});
-    AddViewState("intro", "ScrollView_Intro");
-    AddViewState("register", "ScrollView_Register");
-    AddViewState("login", "ScrollView_Login");
-    AddViewState("forgotPassword", "ScrollView_ForgotPassword");
-    AddViewState("gamesStatus", "ScrollView_GamesStatus", [this] { GamesStatusBegin(); });
-    AddViewState("zelmos", "ScrollView_Zelmos", [this] { Get<TalentsView>()->Begin(); });
-    AddViewState("settings", "ScrollView_Settings", [this] { Get<SettingsView>()->Begin(); });
-    AddViewState("profile", "ScrollView_Profile", [this] { Get<ProfileView>()->Begin(); });
+    AddState({.name = States::Landing});
+    AddViewState(States::Intro, "ScrollView_Intro");
+    AddViewState(States::Register, "ScrollView_Register");
+    AddViewState(States::Login, "ScrollView_Login");
+    AddViewState(States::ForgotPassword, "ScrollView_ForgotPassword");
+    AddViewState(States::GamesStatus, "ScrollView_GamesStatus", [this] { GamesStatusBegin(); });
+    AddViewState(States::Zelmos, "ScrollView_Zelmos", [this] { Get<TalentsView>()->Begin(); });
+    AddViewState(States::Settings, "ScrollView_Settings", [this] { Get<SettingsView>()->Begin(); });
+    AddViewState(States::Profile, "ScrollView_Profile", [this] { Get<ProfileView>()->Begin(); });
 }
 
 void Controller_Landing::OnStart()
 {
     ShellScreen::OnStart();
     Get<GameStarter>()->OnFailed.Add(Errors(), &ErrorPopup::DisplayFailure);
-    GotoState("landing");
+    GotoState(States::Landing);
     findPrimaryState();
 }
 
 void Controller_Landing::Notify_StateBegan(const State& newState, const State*)
 {
-    Show("Panel_Footer", newState.name == "gamesStatus" || newState.name == "zelmos");
+    Show("Panel_Footer", newState.name == States::GamesStatus || newState.name == States::Zelmos);
     Get<GameStarter>()->CleanupSessionListeners();
 }
 
@@ -46,12 +46,12 @@ void Controller_Landing::findPrimaryState()
     const GameInfo& info = *gameInfo;
     const auto isDone = [&](const ShellGame& game) { return info.*game.completed || info.*game.skipped; };
     if (!authenticator->isLoggedIn()) {
-        GotoState("intro");
+        GotoState(States::Intro);
     } else if (std::ranges::all_of(ShellGames, isDone)) {
-        GotoState("zelmos");
+        GotoState(States::Zelmos);
         Get<TalentsView>()->getZelmos();
     } else {
-        GotoState("gamesStatus");
+        GotoState(States::GamesStatus);
     }
 }
 
@@ -69,7 +69,7 @@ void Controller_Landing::graphCompleted(const RequestOutcome& outcome)
         Errors().DisplayFailure(outcome.error);
         return;
     }
-    if (IsInState("settings"))
+    if (IsInState(States::Settings))
         return;
     if (gameInfo->FromCampaignLink)
         Start(Get<Campaigns>()->ApplyToJob());
@@ -95,7 +95,7 @@ void Controller_Landing::LogoutButtonClicked()
     SignOut();
     Get<AccountForms>()->EmptyAllForms();
     Get<TalentsView>()->ForgetUser();
-    GotoState("intro");
+    GotoState(States::Intro);
 }
 
 void Controller_Landing::BackButtonClicked()
@@ -119,17 +119,17 @@ bool Controller_Landing::CloseTopOverlay()
 
 void Controller_Landing::StepBack()
 {
-    if (IsInState("intro"))
+    if (IsInState(States::Intro))
         Engine::Quit();
-    else if (IsInState("register"))
-        GotoState("intro");
-    else if (IsInState("login"))
-        GotoState("register");
-    else if (IsInState("forgotPassword"))
-        GotoState("login");
-    else if (IsInState("gamesStatus") || IsInState("zelmos"))
+    else if (IsInState(States::Register))
+        GotoState(States::Intro);
+    else if (IsInState(States::Login))
+        GotoState(States::Register);
+    else if (IsInState(States::ForgotPassword))
+        GotoState(States::Login);
+    else if (IsInState(States::GamesStatus) || IsInState(States::Zelmos))
         DisplayLogoutConfirmationPopup();
-    else if (IsInState("settings") || IsInState("profile"))
+    else if (IsInState(States::Settings) || IsInState(States::Profile))
         findPrimaryState();
 }
 

@@ -11,6 +11,18 @@ struct ShellGame;
 /// `TalentsView`, `Campaigns`, `SettingsView`, `ProfileView` and `UploadPanel`.
 class Controller_Landing final : public ShellScreen {
 public:
+    struct States {
+        static constexpr StateName Landing{"landing"};
+        static constexpr StateName Intro{"intro"};
+        static constexpr StateName Zelmos{"zelmos"};
+        static constexpr StateName GamesStatus{"gamesStatus"};
+        static constexpr StateName Settings{"settings"};
+        static constexpr StateName Register{"register"};
+        static constexpr StateName Login{"login"};
+        static constexpr StateName ForgotPassword{"forgotPassword"};
+        static constexpr StateName Profile{"profile"};
+    };
+
     /// Enters "intro", "gamesStatus" or "zelmos".
     void findPrimaryState();
     /// Asks the server about the user, applies to a waiting campaign, and chooses the state. The outcome is

@@ -55,7 +55,7 @@ Routine ProfileView::patchUser(std::string body)
     co_await authenticator->patchUser(std::move(body), patched);
     if (!patched->succeeded)
         Errors().DisplayFailure(patched->error);
-    else if (Landing().IsInState("profile"))
+    else if (Landing().IsInState(Controller_Landing::States::Profile))
         Errors().DisplayNetworkError("User_Updated", "Profile_saved");
 }
 

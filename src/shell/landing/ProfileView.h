@@ -7,7 +7,7 @@ namespace zelmo {
 /// The user's names and phone number.
 class ProfileView final : public LandingPart {
 public:
-    void DisplayProfileMenu() { Landing().GotoState("profile"); }
+    void DisplayProfileMenu() { Landing().GotoState(Controller_Landing::States::Profile); }
     void Begin();
     void UpdateProfileButtonPressed();
     Routine patchUser(std::string body);

@@ -7,7 +7,7 @@ namespace zelmo {
 /// The settings, with the hidden buttons by which a game can be played again.
 class SettingsView final : public LandingPart {
 public:
-    void DisplaySettingsMenu() { Landing().GotoState("settings"); }
+    void DisplaySettingsMenu() { Landing().GotoState(Controller_Landing::States::Settings); }
     void Begin() { ShowReplayButtons(false); }
 
     /// One tap on the version text.

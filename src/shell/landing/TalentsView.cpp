@@ -37,7 +37,7 @@ Routine TalentsView::ProcessZelmos()
     if (!fetched->succeeded) {
         Show(InForm(View, RefreshButton));
         // From any other view the way back fetches again.
-        if (Landing().IsInState("zelmos"))
+        if (Landing().IsInState(Controller_Landing::States::Zelmos))
             Errors().DisplayFailure(fetched->error);
         co_return;
     }

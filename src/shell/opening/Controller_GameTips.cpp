@@ -7,20 +7,20 @@ namespace zelmo {
 void Controller_GameTips::InitStates()
 {
     for (int number = 1; number <= TipCount; ++number)
-        AddViewState(fmt::format("tips{}", number), fmt::format("Panel_Tips_{}", number));
+        AddViewState(States::Tips.at(number - 1), fmt::format("Panel_Tips_{}", number));
 }
 
 void Controller_GameTips::OnStart()
 {
     ShellScreen::OnStart();
-    GotoState("tips1");
+    GotoState(States::Tips.front());
 }
 
 void Controller_GameTips::TipButtonClicked(int number)
 {
     if (number < TipCount) {
         Log::Info("Controller:GameTips: Tip {} Clicked.", number);
-        GotoState(fmt::format("tips{}", number + 1));
+        GotoState(States::Tips.at(number));
         return;
     }
     Log::Info("Controller:GameTips: Tip {} Clicked. Game Tips Complete. Loading Rotate.", number);

@@ -10,8 +10,7 @@ namespace zelmo {
 void Controller_IntroVertical::InitStates()
 {
     for (int number = 0; number <= maxPanels; ++number)
-        AddViewState(fmt::format("Panel{}", number), fmt::format("Panel_{}", number),
-                     [this] { PanelBegin(); });
+        AddViewState(PanelState(number), fmt::format("Panel_{}", number), [this] { PanelBegin(); });
 }
 
 void Controller_IntroVertical::OnStart()
@@ -23,7 +22,13 @@ void Controller_IntroVertical::OnStart()
 void Controller_IntroVertical::GotoPanel(int number)
 {
     currentPanel = number;
-    GotoState(fmt::format("Panel{}", number));
+    GotoState(PanelState(number));
+}
+
+/// As many panels as the scene is built with, so their names are made from their numbers.
+StateName Controller_IntroVertical::PanelState(int number)
+{
+    return StateName::FromText(fmt::format("Panel{}", number));
 }
 
 void Controller_IntroVertical::PanelBegin()

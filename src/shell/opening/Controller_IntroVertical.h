@@ -20,6 +20,8 @@ public:
     void BackButtonClicked() override { pressedBack(); }
 
 private:
+    static StateName PanelState(int number);
+
     void InitStates() override;
     void OnStart() override;
 

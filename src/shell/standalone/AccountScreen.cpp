@@ -8,14 +8,14 @@ namespace zelmo {
 
 void AccountScreen::InitStates()
 {
-    AddState({.name = "landing"});
-    AddViewState("addZelmoCode", "ScrollView_AddZelmoCode");
+    AddState({.name = States::Landing});
+    AddViewState(States::AddZelmoCode, "ScrollView_AddZelmoCode");
 }
 
 void AccountScreen::OnStart()
 {
     ShellScreen::OnStart();
-    GotoState("landing");
+    GotoState(States::Landing);
 }
 
 void AccountScreen::AddZelmoCodeButtonClicked()
@@ -54,10 +54,10 @@ void AccountScreen::BackButtonClicked()
         Errors().DismissErrorPopupClicked();
     else if (IsShown("Popup_LogoutConfirmation"))
         Hide("Popup_LogoutConfirmation");
-    else if (IsInState("landing"))
+    else if (IsInState(States::Landing))
         DisplayLogoutConfirmationPopup();
     else
-        GotoState("landing");
+        GotoState(States::Landing);
 }
 
 } // namespace zelmo

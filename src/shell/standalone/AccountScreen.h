@@ -8,7 +8,12 @@ namespace zelmo {
 /// codes and signing out. They show the server's texts as they come.
 class AccountScreen : public ShellScreen {
 public:
-    void DisplayAddZelmoCode() { GotoState("addZelmoCode"); }
+    struct States {
+        static constexpr StateName Landing{"landing"};
+        static constexpr StateName AddZelmoCode{"addZelmoCode"};
+    };
+
+    void DisplayAddZelmoCode() { GotoState(States::AddZelmoCode); }
     void AddZelmoCodeButtonClicked();
     void DisplayLogoutConfirmationPopup() { Show("Popup_LogoutConfirmation"); }
     void LogoutButtonClicked();

@@ -8,15 +8,15 @@ namespace zelmo {
 
 void Controller_DataUpload::InitStates()
 {
-    AddState({.name = "loggedOut", .OnStateBegin = [this] { ShowOnly("LoggedOut"); }});
-    AddState({.name = "noWifi", .OnStateBegin = [this] { ShowOnly("NoWifi"); }});
-    AddState({.name = "ready", .OnStateBegin = [this] { ShowOnly("Ready"); }});
-    AddState({.name = "postUpload", .OnStateUpdate = &Controller_DataUpload::updateState});
+    AddState({.name = States::LoggedOut, .OnStateBegin = [this] { ShowOnly("LoggedOut"); }});
+    AddState({.name = States::NoWifi, .OnStateBegin = [this] { ShowOnly("NoWifi"); }});
+    AddState({.name = States::Ready, .OnStateBegin = [this] { ShowOnly("Ready"); }});
+    AddState({.name = States::PostUpload, .OnStateUpdate = &Controller_DataUpload::updateState});
 }
 
 void Controller_DataUpload::updateState()
 {
-    GotoState(authenticator->isLoggedIn() ? "ready" : "loggedOut");
+    GotoState(authenticator->isLoggedIn() ? States::Ready : States::LoggedOut);
 }
 
 void Controller_DataUpload::ShowOnly(std::string_view child)
@@ -40,7 +40,7 @@ Routine Controller_DataUpload::uploadBatches()
     logger->RetryFailedBatches();
     co_await NextFrame();
     co_await Seconds(UploadSeconds);
-    GotoState("postUpload");
+    GotoState(States::PostUpload);
     bUploading = false;
     SetInteractable(button, true);
 }

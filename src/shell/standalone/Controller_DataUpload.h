@@ -11,6 +11,13 @@ class Button;
 /// "Ready"; nothing tells it of the network, so it never chooses "NoWifi" by itself.
 class Controller_DataUpload final : public StateMachineObject, ShellPart {
 public:
+    struct States {
+        static constexpr StateName Ready{"ready"};
+        static constexpr StateName LoggedOut{"loggedOut"};
+        static constexpr StateName PostUpload{"postUpload"};
+        static constexpr StateName NoWifi{"noWifi"};
+    };
+
     /// Ignored while the last press is being answered.
     void UploadButtonClicked();
 

@@ -77,9 +77,9 @@ TEST(DamageTinter, FlickersRedAndSettlesOnTheHealthThatIsLeft)
     EXPECT_EQ(tinter.CurrentColor(), (Color{1, 0, 0, 1}));
 
     field.Run(0.55s);
-    EXPECT_TRUE(tinter.IsInState("flicker"));
+    EXPECT_TRUE(tinter.IsInState(DamageTinter::States::Flicker));
     field.Run(0.15s);
-    EXPECT_TRUE(tinter.IsInState("idle"));
+    EXPECT_TRUE(tinter.IsInState(DamageTinter::States::Idle));
     EXPECT_EQ(tinter.CurrentColor(), (Color{1, 0.5F, 0.5F, 1}));
 }
 

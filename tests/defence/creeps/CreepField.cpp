@@ -71,7 +71,7 @@ void BuildField(Scene& scene, const Template::Builder& addSpawners)
 CreepField::CreepField(const Template::Builder& addSpawners)
     : AppPhone([addSpawners](Scene& scene) { BuildField(scene, addSpawners); }, GameInfo::GAME_DFB)
 {
-    EXPECT_TRUE(UntilState(Level(), "gameplay"));
+    EXPECT_TRUE(UntilState(Level(), LevelController::States::Gameplay));
 }
 
 Character& CreepField::Place(const Template& unit, float x, int lane)
@@ -123,7 +123,7 @@ void CreepField::PauseFor(Duration duration)
     Level().Unpause();
 }
 
-bool CreepField::UntilState(const StateMachineObject& unit, std::string_view state, Duration limit)
+bool CreepField::UntilState(const StateMachineObject& unit, StateName state, Duration limit)
 {
     const Ref<const StateMachineObject> watched(unit);
     return Until([&] { return watched && watched->IsInState(state); }, limit);

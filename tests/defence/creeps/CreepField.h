@@ -32,8 +32,7 @@ public:
     int DropBalloonOn(const TrackObject& unit, int stage);
     void TapWorld(Vec2 point);
     void PauseFor(Duration duration);
-    [[nodiscard]] bool UntilState(const StateMachineObject& unit, std::string_view state,
-                                  Duration limit = 10s);
+    [[nodiscard]] bool UntilState(const StateMachineObject& unit, StateName state, Duration limit = 10s);
 };
 
 } // namespace zelmo

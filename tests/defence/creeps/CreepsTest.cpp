@@ -1,8 +1,10 @@
 #include "CreepField.h"
 #include "core/widgets/ProgressBar.h"
 #include "defence/creeps/animation/CreepAnimControllers.h"
+#include "defence/creeps/enemies/Character_Charger.h"
 #include "defence/creeps/enemies/Character_Fighter.h"
 #include "defence/creeps/enemies/Character_FirePrince.h"
+#include "defence/creeps/enemies/Character_Puffer.h"
 #include "defence/creeps/objects/Conditions.h"
 #include "defence/launcher/balloon/Balloon.h"
 #include "defence/launcher/water/Droplet.h"
@@ -51,8 +53,8 @@ TEST(Fighter, EveryKindWalksUpToTheGatesAndStrikesThem)
         fighter.idleLockMax = 0;
         const float gatesHealth = HealthOf(field.Gates());
 
-        ASSERT_TRUE(field.UntilState(fighter, "walk"));
-        ASSERT_TRUE(field.UntilState(fighter, "fight"));
+        ASSERT_TRUE(field.UntilState(fighter, Character_Fighter::States::Walk));
+        ASSERT_TRUE(field.UntilState(fighter, Character_Fighter::States::Fight));
         EXPECT_NEAR(fighter.GetBounds().max.x, field.Gates().GetBounds().min.x, 0.2);
         field.Run(0.7s);
         EXPECT_EQ(HealthOf(field.Gates()), gatesHealth);
@@ -71,7 +73,7 @@ TEST(Fighter, IgnoresWhatIsBehindItAndWalksOnWhenTheObstacleFalls)
     ahead->Attr_character().SetHealth(1);
     auto& imp = field.Release(units::Imp(), 0);
 
-    ASSERT_TRUE(field.UntilState(imp, "walk"));
+    ASSERT_TRUE(field.UntilState(imp, Character::States::Walk));
 
     EXPECT_FALSE(ahead);
     EXPECT_EQ(HealthOf(behind), tuning::Blocker.health);
@@ -81,7 +83,7 @@ TEST(Fighter, StandsStillInAPause)
 {
     CreepField field;
     auto& imp = field.Release(units::Imp(), 0);
-    ASSERT_TRUE(field.UntilState(imp, "walk"));
+    ASSERT_TRUE(field.UntilState(imp, Character::States::Walk));
     const float x = imp.Object().Position().x;
 
     field.PauseFor(3s);
@@ -119,7 +121,7 @@ TEST(Fighter, FlinchesByTheSizeOfTheBalloonThatFallsOnIt)
         SCOPED_TRACE(stage);
         CreepField field;
         auto& hank = field.Release(units::Hank(), 0);
-        ASSERT_TRUE(field.UntilState(hank, "walk"));
+        ASSERT_TRUE(field.UntilState(hank, Character::States::Walk));
         hank.Attr_character().health_max = 500;
         hank.Attr_character().SetHealth(500);
 
@@ -127,7 +129,7 @@ TEST(Fighter, FlinchesByTheSizeOfTheBalloonThatFallsOnIt)
 
         EXPECT_EQ(ClipOf(hank), clip);
         EXPECT_LT(HealthOf(hank), 500);
-        EXPECT_TRUE(field.UntilState(hank, "walk"));
+        EXPECT_TRUE(field.UntilState(hank, Character::States::Walk));
         const auto impacts = field.Messages("ObjectEvent_BalloonImpact");
         ASSERT_FALSE(impacts.empty());
         EXPECT_EQ(impacts.front()["balloonID"], balloonID);
@@ -140,7 +142,7 @@ TEST(FireDude, TurnsToSmokeAndThenBurnsOut)
     CreepField field;
     auto& dude = field.Release(units::FireDude(), 0);
     const auto& fire = field.Get<SpriteClips>("FireDude/VFXSprite");
-    ASSERT_TRUE(field.UntilState(dude, "walk"));
+    ASSERT_TRUE(field.UntilState(dude, Character::States::Walk));
     EXPECT_EQ(fire.CurrentClip(), "walk");
     EXPECT_EQ(field.Get<SpriteClips>("FireDude/Face").CurrentClip(), "walk");
 
@@ -158,14 +160,14 @@ TEST(Charger, RamsThroughWhatIsWeakAndBlowsUpOnWhatIsNot)
     const Ref<Character> charger = field.Release(units::Charger(), -10);
     const float gatesHealth = HealthOf(field.Gates());
 
-    ASSERT_TRUE(field.UntilState(*charger, "explode"));
+    ASSERT_TRUE(field.UntilState(*charger, Character_Charger::States::Explode));
     EXPECT_EQ(HealthOf(weak), 3 - tuning::Charger.damage);
     EXPECT_EQ(HealthOf(*charger), tuning::Charger.health - 3);
 
     weak.Attr_character().SetHealth(5);
-    ASSERT_TRUE(field.UntilState(*charger, "drive"));
+    ASSERT_TRUE(field.UntilState(*charger, Character_Charger::States::Drive));
     EXPECT_EQ(ClipOf(*charger), "drive_damaged");
-    ASSERT_TRUE(field.UntilState(*charger, "dying"));
+    ASSERT_TRUE(field.UntilState(*charger, Character_Charger::States::Dying));
     EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Charger.damage);
     EXPECT_EQ(HealthOf(weak), 5) << "it was rammed again from afar";
     EXPECT_TRUE(field.Until([&] { return !charger; }));
@@ -194,7 +196,7 @@ TEST(Puffer, DivesOntoTheGatesButNotDuringAPause)
     const Ref<Character> puffer = field.Release(units::Puffer(), 30);
     const float gatesHealth = HealthOf(field.Gates());
     EXPECT_EQ(puffer->Object().Position().y, dimensions::AirTrackY);
-    ASSERT_TRUE(field.UntilState(*puffer, "dive"));
+    ASSERT_TRUE(field.UntilState(*puffer, Character_Puffer::States::Dive));
 
     field.PauseFor(3s);
     EXPECT_EQ(HealthOf(field.Gates()), gatesHealth);
@@ -209,7 +211,7 @@ TEST(Puffer, KilledInItsDiveDropsNoBomb)
     CreepField field;
     const Ref<Character> puffer = field.Release(units::Puffer(), 30);
     const float gatesHealth = HealthOf(field.Gates());
-    ASSERT_TRUE(field.UntilState(*puffer, "dive"));
+    ASSERT_TRUE(field.UntilState(*puffer, Character_Puffer::States::Dive));
     field.Run(0.7s);
 
     field.Soak(*puffer, static_cast<int>(tuning::Puffer.health));
@@ -248,7 +250,7 @@ TEST(FirePrince, GrowsSetsPlantsBurningAndExplodes)
     EXPECT_TRUE(plant.Get<Condition_Burning>());
     EXPECT_EQ(ClipOf(prince), "2 grow");
 
-    ASSERT_TRUE(field.UntilState(prince, "explode", 15s));
+    ASSERT_TRUE(field.UntilState(prince, Character_FirePrince::States::Explode, 15s));
     EXPECT_EQ(prince.GrowthStage(), 5);
     field.DropBalloonOn(prince, 3);
     EXPECT_EQ(prince.GetCurrentStateName(), "explode");
@@ -259,7 +261,7 @@ TEST(FirePrince, IsHeldBackByWaterAndPausesAndStopsGrowingWhenHeDies)
 {
     CreepField field;
     auto& prince = PlaceQuickPrince(field);
-    ASSERT_TRUE(field.UntilState(prince, "grow"));
+    ASSERT_TRUE(field.UntilState(prince, Character_FirePrince::States::Grow));
 
     field.Soak(prince, 5);
     field.PauseFor(5s);

@@ -25,7 +25,7 @@ TEST(Flower, CatchesFireIsPutOutBloomsAndRunsToSafety)
     const auto& flames = field.Get<SpriteClips>("Flower/FireLayer");
     auto& imp = field.Release(units::Imp(), -8);
 
-    ASSERT_TRUE(field.UntilState(*flower, "burning"));
+    ASSERT_TRUE(field.UntilState(*flower, Character_FlowerPlantoid::States::Burning));
     imp.Object().Destroy();
     field.Run(2.1s);
     EXPECT_TRUE(flames.visible);
@@ -36,9 +36,9 @@ TEST(Flower, CatchesFireIsPutOutBloomsAndRunsToSafety)
     EXPECT_FALSE(flames.visible);
 
     field.Soak(*flower, tuning::FlowerWater);
-    ASSERT_TRUE(field.UntilState(*flower, "run"));
+    ASSERT_TRUE(field.UntilState(*flower, Character_FlowerPlantoid::States::Run));
     EXPECT_EQ(Bonus(field), tuning::Flower.points);
-    ASSERT_TRUE(field.UntilState(*flower, "saved"));
+    ASSERT_TRUE(field.UntilState(*flower, Character_FlowerPlantoid::States::Saved));
     field.Run(2.1s);
     EXPECT_FALSE(flower);
 }
@@ -56,7 +56,7 @@ TEST(Flower, IsSafeFromPassingFireForASecondAndBurnsToDeathUnlogged)
     EXPECT_FALSE(flower->ApplyCondition(units::BurningCondition())) << "one fire at a time";
 
     flower->Attr_character().SetHealth(0);
-    ASSERT_TRUE(field.UntilState(*flower, "dying", 1.1s));
+    ASSERT_TRUE(field.UntilState(*flower, Character_FlowerPlantoid::States::Dying, 1.1s));
     field.Run(2.1s);
     EXPECT_FALSE(flower);
     EXPECT_THAT(field.Messages("ObjectEvent_HP"), testing::IsEmpty());
@@ -74,7 +74,7 @@ TEST(Flower, DancesForGoodAndAnIdleOneScoresAtVictory)
     EXPECT_EQ(dancer.GetCurrentStateName(), "dance");
     EXPECT_TRUE(dancer.IsGrown());
 
-    field.Level().GotoState("victory");
+    field.Level().GotoState(LevelController::States::Victory);
     EXPECT_EQ(Bonus(field), 2 * tuning::Flower.points);
 }
 
@@ -97,9 +97,9 @@ TEST(LeafyPlant, GrowsIntoNewWeaponsShootsAndIsKnockedOutForGood)
 
     auto& hank = field.Release(units::Hank(), -5);
     EXPECT_TRUE(field.Until([&] { return hank.Attr_character().Health() < tuning::Hank.health; }));
-    ASSERT_TRUE(field.UntilState(plant, "destroyed", 30s));
+    ASSERT_TRUE(field.UntilState(plant, Character::States::Destroyed, 30s));
     EXPECT_FALSE(plant.Get<Weapon>());
-    EXPECT_TRUE(field.UntilState(hank, "walk"));
+    EXPECT_TRUE(field.UntilState(hank, Character::States::Walk));
     EXPECT_EQ(field.Messages("ObjectEvent_Destroyed").size(), 2) << "for its health and for its state";
 }
 
@@ -120,7 +120,7 @@ TEST(Palm, GrowsWithItsTreeIntoAnObstacleForBiggerCreeps)
     field.Soak(roots, 1);
     EXPECT_EQ(roots.Attr_character().Water(), 0);
 
-    EXPECT_TRUE(field.UntilState(field.Release(units::Infantry(), -6), "fight", 3s));
+    EXPECT_TRUE(field.UntilState(field.Release(units::Infantry(), -6), Character::States::Fight, 3s));
 }
 
 TEST(Palm, IsKnockedOutRevivesAndDiesOnlyWithItsTree)
@@ -131,14 +131,14 @@ TEST(Palm, IsKnockedOutRevivesAndDiesOnlyWithItsTree)
     roots.Attr_character().SetHealth(1);
     auto& imp = field.Release(units::Imp(), -6);
 
-    ASSERT_TRUE(field.UntilState(roots, "destroyed"));
-    EXPECT_TRUE(field.UntilState(imp, "walk"));
+    ASSERT_TRUE(field.UntilState(roots, Character_PalmPlantoid::States::Destroyed));
+    EXPECT_TRUE(field.UntilState(imp, Character::States::Walk));
     field.Soak(roots, tuning::PalmWaterToRevive - 1);
     EXPECT_EQ(roots.Get<SpriteClips>()->CurrentClip(), "FrontSprite_Wilted1");
     field.Soak(roots, 1);
     EXPECT_EQ(roots.Get<SpriteClips>()->CurrentClip(), "FrontSprite_Stage1");
     EXPECT_EQ(roots.Attr_character().Health(), tuning::PalmRoots.health / 2);
-    EXPECT_TRUE(field.UntilState(imp, "fight", 1s));
+    EXPECT_TRUE(field.UntilState(imp, Character::States::Fight, 1s));
 
     field.Get<Attribute_Basic>("PalmTree").SetHealth(-1);
     field.Soak(roots, 20);
@@ -160,7 +160,7 @@ TEST(BlockerPlant, RaisesOneBlockerAtATouchAndThenRests)
     ASSERT_TRUE(field.Shows("Blocker"));
     EXPECT_EQ(plant.Attr_character().Water(), 0);
     EXPECT_FALSE(plant.Get<WaterAbsorber>()->IsEnabled());
-    EXPECT_TRUE(field.UntilState(field.Release(units::Imp(), -8), "fight"));
+    EXPECT_TRUE(field.UntilState(field.Release(units::Imp(), -8), Character::States::Fight));
 
     field.PauseFor(20s);
     ASSERT_TRUE(field.Shows("Blocker"));

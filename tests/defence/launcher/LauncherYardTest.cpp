@@ -83,7 +83,7 @@ TEST_F(LauncherYard, TheGrabberFillsTheBalloonUntilAFingerPullsItLooseOrAnyFinge
     EXPECT_EQ(fill.FingerIndex_Second, 0);
     phone.Release();
     phone.Run(0.5s);
-    EXPECT_TRUE(Scene::FindFirst<Balloon>()->IsInState("attached"));
+    EXPECT_TRUE(Scene::FindFirst<Balloon>()->IsInState(Controller_Grabber::Stages::Attached));
 
     EXPECT_NEAR(Throw(Perch, {-10, 5}, 0.2s).x, -20, 0.1);
     EXPECT_TRUE(grabber.IsInState(Free));

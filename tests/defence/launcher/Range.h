@@ -23,7 +23,8 @@ public:
     explicit Range(Template::Builder furnish)
         : AppPhone([furnish](Scene& scene) { furnish(BuildPracticeGround(scene)); }, GameInfo::GAME_DF)
     {
-        EXPECT_TRUE(Until([] { return LevelController::Find()->IsInState("gameplay"); }));
+        EXPECT_TRUE(
+            Until([] { return LevelController::Find()->IsInState(LevelController::States::Gameplay); }));
     }
 
     /// With the launcher, and a balloon hanging ready.

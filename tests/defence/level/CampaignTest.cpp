@@ -96,7 +96,7 @@ TEST_P(IdleDefender, Loses)
     DefenceGame game(GetParam());
     game.frameSeconds = 0.1;
     ASSERT_TRUE(game.player.WatchIntro());
-    EXPECT_TRUE(game.UntilLevelIs("defeat", 240s));
+    EXPECT_TRUE(game.UntilLevelIs(LevelController::States::Defeat, 240s));
     EXPECT_FALSE(game.Saved().getLevelData(GetParam()).complete);
 }
 
@@ -144,10 +144,10 @@ TEST(DefenceLevel, FallenGatesFailOnceDisableContinueAndARestartIsANewInstance)
     gates.SetHealth(5);
     gates.SetHealth(0);
     game.player.Tap("TopRightAnchor/PauseButton");
-    EXPECT_TRUE(game.Level().IsInState("defeat"));
+    EXPECT_TRUE(game.Level().IsInState(LevelController::States::Defeat));
     EXPECT_EQ(game.Words("GlobalTextOverlay"), "You lose");
 
-    ASSERT_TRUE(game.UntilLevelIs("finish"));
+    ASSERT_TRUE(game.UntilLevelIs(LevelController::States::Finish));
     game.Run(1s);
     game.Open("ContinueRollout");
     EXPECT_EQ(game.SpriteOf("ContinueRollout"), "lc_nextlevel_btn_d");
@@ -203,16 +203,16 @@ TEST(DefenceLevel, TheBackKeyPausesAndResumesPlayAlone)
     ASSERT_TRUE(game.player.WatchIntro());
 
     game.Back();
-    EXPECT_TRUE(game.Level().IsInState("paused"));
+    EXPECT_TRUE(game.Level().IsInState(LevelController::States::Paused));
     EXPECT_TRUE(game.Shows("PauseOverlay"));
     game.Back();
-    EXPECT_TRUE(game.Level().IsInState("gameplay"));
+    EXPECT_TRUE(game.Level().IsInState(LevelController::States::Gameplay));
     EXPECT_FALSE(game.Shows("PauseOverlay"));
 
     ASSERT_TRUE(game.player.PlayLevel());
     game.Back();
     game.Run(1s);
-    EXPECT_TRUE(game.Level().IsInState("finish"));
+    EXPECT_TRUE(game.Level().IsInState(LevelController::States::Finish));
     EXPECT_FALSE(game.Shows("PauseOverlay"));
     EXPECT_EQ(game.Messages("LevelEvent_Pause").size(), 2U);
 }
@@ -247,7 +247,7 @@ TEST(DefenceLevel, ATimeOutIsANeutralDefeat)
 {
     DefenceGame game("Tutorial_Fill", [](LevelFile& file) { file.seconds = 1; });
     ASSERT_TRUE(game.player.WatchIntro());
-    ASSERT_TRUE(game.UntilLevelIs("defeat"));
+    ASSERT_TRUE(game.UntilLevelIs(LevelController::States::Defeat));
     EXPECT_EQ(game.Words("HUD/Timer/Value"), "0.00");
     EXPECT_EQ(game.Words("GlobalTextOverlay"), "Level Complete");
     EXPECT_EQ(game.Messages("LevelEvent_LevelEnd").at(0)["levelOutcome"], "neutral");
@@ -368,7 +368,7 @@ TEST(Subobjectives, APuddleThatPutsACreepOutCounts)
     ASSERT_TRUE(game.hand.WaitForBalloon() && game.hand.PumpTo(3));
     ASSERT_TRUE(game.Until([&] { return game.Object("Imp").Position().x > 2; }, 20s));
     game.hand.FlickAt({15, -14});
-    ASSERT_TRUE(game.UntilLevelIs("victory", 20s));
+    ASSERT_TRUE(game.UntilLevelIs(LevelController::States::Victory, 20s));
     EXPECT_TRUE(game.Level().SubobjectiveComplete);
 }
 

@@ -42,7 +42,7 @@ public:
     std::string Words(std::string_view path) const { return Get<TextRenderer>(path).text; }
     std::string SpriteOf(std::string_view path) const { return Get<SpriteRenderer>(path).sprite.Name(); }
 
-    [[nodiscard]] bool UntilLevelIs(std::string_view state, Duration limit = 10s)
+    [[nodiscard]] bool UntilLevelIs(StateName state, Duration limit = 10s)
     {
         return Until([&] { return Level().IsInState(state); }, limit);
     }

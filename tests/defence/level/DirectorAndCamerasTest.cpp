@@ -124,7 +124,7 @@ TEST(Workshop, ItsScriptsSpawnAndItsPauseWindowPauses)
     EXPECT_GE(released("SpawnOnTrack"), 1U);
 
     game.Open("HUD/PauseButton");
-    EXPECT_TRUE(game.Level().IsInState("paused"));
+    EXPECT_TRUE(game.Level().IsInState(LevelController::States::Paused));
     EXPECT_NEAR(game.Object("PauseWindow").Position().y, 204, 0.01);
     EXPECT_EQ(released("SpawnCreep"), 0U);
 

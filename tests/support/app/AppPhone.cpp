@@ -119,7 +119,7 @@ void AppPhone::SignIn(const localserver::User& user)
 
 std::string AppPhone::State(std::string_view path) const
 {
-    return Get<StateMachineObject>(path).GetCurrentStateName();
+    return std::string(Get<StateMachineObject>(path).GetCurrentStateName());
 }
 
 } // namespace zelmo

@@ -41,7 +41,7 @@ std::optional<Aim> AimAtEntry()
 {
     for (const Character* creep : Scene::FindAll<Character>()) {
         const float x = creep->Object().Position().x;
-        if (Threatens(*creep) && x < EntryX && creep->IsInState("walk"))
+        if (Threatens(*creep) && x < EntryX && creep->IsInState(Character::States::Walk))
             return Aim{.object = creep->Object(), .stage = PoolStage, .height = 0, .lead = EntryX - x};
     }
     return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<Aim> AimAtCreep(float leastX)
     if (!nearest)
         return std::nullopt;
     const float health = nearest->Attr_character().Health();
-    const bool moving = !nearest->IsInState("idle") && !nearest->IsInState("attack");
+    const bool moving = !nearest->IsInState(Character::States::Idle);
     return Aim{.object = nearest->Object(),
                .stage = health > 40   ? 4
                         : health > 12 ? 3
@@ -86,13 +86,16 @@ std::optional<Aim> ChooseAim(bool laysPools)
     for (const auto* target : Scene::FindAll<LearnFillTarget>())
         if (!target->IsComplete())
             return Aim{.object = target->Object(), .stage = target->balloonStageForToggle, .height = 4};
-    if (auto flower = AimAtFirst<Character_FlowerPlantoid>(
-            [](auto& it) { return it.IsInState("idle") || it.IsInState("burning"); }))
+    if (auto flower = AimAtFirst<Character_FlowerPlantoid>([](auto& it) {
+            return it.IsInState(Character_FlowerPlantoid::States::Idle) ||
+                   it.IsInState(Character_FlowerPlantoid::States::Burning);
+        }))
         return flower;
     if (auto bucket = AimAtFirst<Building_LeakyBucket>([](auto& it) { return !it.IsFull(); }))
         return bucket;
-    if (auto leafy = AimAtFirst<Character_LeafyPlantoid>(
-            [](auto& it) { return it.GrowthStage() < 4 && !it.IsInState("destroyed"); }))
+    if (auto leafy = AimAtFirst<Character_LeafyPlantoid>([](auto& it) {
+            return it.GrowthStage() < 4 && !it.IsInState(Character_LeafyPlantoid::States::Destroyed);
+        }))
         return leafy;
     return AimAtFirst<Character_PalmPlantoid>([](auto& it) { return !it.isFullyGrown(); });
 }
@@ -107,7 +110,7 @@ void DefencePlayer::Tap(std::string_view path)
     phone.TapAt(listener.inputCamera->WorldToScreen(listener.Object().Position()));
 }
 
-bool DefencePlayer::LevelIsIn(std::string_view state) const
+bool DefencePlayer::LevelIsIn(StateName state) const
 {
     return LevelController::Find()->IsInState(state);
 }
@@ -122,7 +125,7 @@ bool DefencePlayer::WatchIntro()
         phone.Step();
     }
     Tap("TutorialPanel/EndButton");
-    return phone.Until([this] { return LevelIsIn("gameplay"); });
+    return phone.Until([this] { return LevelIsIn(LevelController::States::Gameplay); });
 }
 
 void DefencePlayer::Throw()
@@ -146,16 +149,17 @@ void DefencePlayer::Throw()
 
 void DefencePlayer::PlayUntil(const std::function<bool()>& done)
 {
-    while (LevelIsIn("gameplay") && !done())
+    while (LevelIsIn(LevelController::States::Gameplay) && !done())
         Throw();
 }
 
 bool DefencePlayer::PlayLevel()
 {
-    if (LevelController::Find()->TimeInGameplay() == 0 && !LevelIsIn("gameplay") && !WatchIntro())
+    if (LevelController::Find()->TimeInGameplay() == 0 && !LevelIsIn(LevelController::States::Gameplay) &&
+        !WatchIntro())
         return false;
     PlayUntil([] { return LevelController::Find()->TimeInGameplay() > LongestLevel; });
-    const bool finished = phone.Until([this] { return LevelIsIn("finish"); });
+    const bool finished = phone.Until([this] { return LevelIsIn(LevelController::States::Finish); });
     phone.Run(1s);
     return finished && phone.Get<Controller_Chalkboards>("LevelComplete").Victory;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/StateName.h"
 #include "engine/scene/Random.h"
 #include "support/players/LauncherHand.h"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     void Throw();
-    bool LevelIsIn(std::string_view state) const;
+    bool LevelIsIn(StateName state) const;
 
     AppPhone& phone;
     LauncherHand hand;

@@ -20,7 +20,7 @@ constexpr float LongestLevelSeconds = 150;
 constexpr Vec2 AnywhereOnScreen{20, 20};
 
 template <class Thing>
-Thing* FirstIn(std::string_view state)
+Thing* FirstIn(StateName state)
 {
     for (Thing* thing : Scene::FindAll<Thing>())
         if (thing->IsInState(state) && !thing->Object().Parent())
@@ -90,7 +90,7 @@ void RestaurantPlayer::Move()
     const auto& waiter = phone.Get<Waiter>("Waiter");
     if (phone.Shows("StationReveal/TapToContinue"))
         phone.TapAt(AnywhereOnScreen);
-    else if (!phone.Get<GameController>("GameController").IsInState("play"))
+    else if (!phone.Get<GameController>("GameController").IsInState(GameController::States::Play))
         return;
     else if (waiter.IsChoosing())
         ChooseDish(*waiter.ChoosingForCustomer());
@@ -109,24 +109,25 @@ void RestaurantPlayer::ChooseDish(const Customer& customer)
 
 SceneObject* RestaurantPlayer::NextTarget() const
 {
-    SceneObject* emptyDish = ObjectOf(FirstIn<Dish>("empty"));
+    SceneObject* emptyDish = ObjectOf(FirstIn<Dish>(Dish::States::Empty));
     if (const auto* carried = phone.Object("Waiter").GetInChildren<Dish>()) {
-        if (carried->IsInState("ready"))
+        if (carried->IsInState(Dish::States::Ready))
             return &RecipientOf(*carried);
         return emptyDish ? emptyDish : &phone.Object("Sink");
     }
-    if (auto* fullDish = FirstIn<Dish>("ready"))
+    if (auto* fullDish = FirstIn<Dish>(Dish::States::Ready))
         return &fullDish->Object();
-    if (auto* newcomer = FirstIn<Customer>("menu"))
+    if (auto* newcomer = FirstIn<Customer>(Customer::States::Menu))
         return &newcomer->Object();
-    return FirstIn<Customer>("wait") ? nullptr : emptyDish;
+    return FirstIn<Customer>(Customer::States::Wait) ? nullptr : emptyDish;
 }
 
 /// The sink, when whoever ordered it has gone.
 SceneObject& RestaurantPlayer::RecipientOf(const Dish& dish) const
 {
     for (const Customer* customer : Scene::FindAll<Customer>())
-        if (customer->IsInState("wait") && orders.at(customer->CustomerID()) == dish.getEmotion())
+        if (customer->IsInState(Customer::States::Wait) &&
+            orders.at(customer->CustomerID()) == dish.getEmotion())
             return customer->Object();
     return phone.Object("Sink");
 }

@@ -51,10 +51,10 @@ Filter AIController::GetAttackFilter() const
     return {*character, ShouldAttack};
 }
 
-void AIController::AddDecision(std::string name, std::string characterState)
+void AIController::AddDecision(StateName name, StateName characterState)
 {
-    AddState({.name = std::move(name),
-              .OnStateBegin = [this, state = std::move(characterState)] { character->GotoState(state); }});
+    AddState(
+        {.name = name, .OnStateBegin = [this, characterState] { character->GotoState(characterState); }});
 }
 
 std::vector<SpatialQueryResult::Entry> AIController::Query(float startAlpha, float endAlpha,

@@ -11,6 +11,12 @@ class Character;
 /// and asks the character only when that changes.
 class AIController : public Controller {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Advance{"advance"};
+        static constexpr StateName Engaged{"engaged"};
+    };
+
     Ref<Character> character; ///< the one on its own object when not set
     bool AIEnabled = false;   ///< switched by the character's states
 
@@ -29,9 +35,9 @@ protected:
     virtual const char* MissingManagerError() const { return "No SpatialQueryManager object found"; }
 
     /// Adds a state that, when it begins, sends the character to `characterState`.
-    void AddDecision(std::string name, std::string characterState);
+    void AddDecision(StateName name, StateName characterState);
     /// Goes to "idle", so that the next decision reaches the character even if it is the same as the last.
-    void ForceDecision() { GotoState("idle"); }
+    void ForceDecision() { GotoState(States::Idle); }
     /// The objects on the character's track between the two alphas.
     std::vector<SpatialQueryResult::Entry> Query(float startAlpha, float endAlpha,
                                                  const Filter& filter) const;

@@ -4,6 +4,7 @@
 #include "defence/creeps/enemies/Character_Fighter.h"
 #include "defence/creeps/enemies/Character_Puffer.h"
 #include "defence/creeps/objects/Conditions.h"
+#include "defence/creeps/plants/Character_FlowerPlantoid.h"
 #include "defence/creeps/track/SegmentedTrackData.h"
 #include "defence/creeps/track/Track.h"
 
@@ -22,9 +23,9 @@ bool IsCombustible(const TrackObject&, const TrackObject& candidate)
 
 void AIController_TrackCharacter::InitStates()
 {
-    AddDecision("advance", "walk");
-    AddDecision("idle", "idle");
-    AddDecision("engaged", "fight");
+    AddDecision(States::Advance, Character::States::Walk);
+    AddDecision(States::Idle, Character::States::Idle);
+    AddDecision(States::Engaged, Character::States::Fight);
 }
 
 void AIController_TrackCharacter::OnStart()
@@ -58,30 +59,31 @@ void AIController_TrackCharacter::AIUpdate()
     if (ahead != obstacles.end())
         Engage(*ahead->object);
     else if (obstacles.empty() && ShouldIdle(MinEdge(), MaxEdge()))
-        GotoState("idle");
+        GotoState(States::Idle);
     else
         AdvanceIfAble();
 }
 
 void AIController_TrackCharacter::AdvanceIfAble()
 {
-    GotoState(character->isInFrontOf(trackAlphaBoundary) ? "idle" : "advance");
+    GotoState(character->isInFrontOf(trackAlphaBoundary) ? States::Idle : States::Advance);
 }
 
 void AIController_TrackCharacter::Engage(TrackObject& target)
 {
-    if (auto* fight = character->GetStateData<Character_Fighter::StateData_Fight>("fight"))
+    if (auto* fight =
+            character->GetStateData<Character_Fighter::StateData_Fight>(Character_Fighter::States::Fight))
         fight->target = target.Object();
-    GotoState("engaged");
+    GotoState(States::Engaged);
 }
 
 void AIController_Impala::InitStates()
 {
-    AddDecision("advance", "drive");
-    AddDecision("idle", "idle");
-    AddState({.name = "engaged",
-              .OnStateBegin = [this] { character->GotoState("explode"); },
-              .OnStateEnd = [this] { GotoState("advance"); }});
+    AddDecision(States::Advance, Character_Charger::States::Drive);
+    AddDecision(States::Idle, Character::States::Idle);
+    AddState({.name = States::Engaged,
+              .OnStateBegin = [this] { character->GotoState(Character_Charger::States::Explode); },
+              .OnStateEnd = [this] { GotoState(States::Advance); }});
 }
 
 void AIController_Impala::OnStart()
@@ -89,7 +91,7 @@ void AIController_Impala::OnStart()
     AIController::OnStart();
     if (auto* charger = dynamic_cast<Character_Charger*>(character.Get()))
         charger->NotifyHitReactComplete.Add(*this, &AIController_Impala::ForceDecision);
-    character->GotoState("spawn");
+    character->GotoState(Character::States::Spawn);
 }
 
 void AIController_Impala::AIUpdate()
@@ -98,7 +100,7 @@ void AIController_Impala::AIUpdate()
     if (const auto obstacles = Query(alpha, MaxEdge(), attackFilter); !obstacles.empty())
         Engage(obstacles);
     else if (ShouldIdle(alpha, MaxEdge()))
-        GotoState("idle");
+        GotoState(States::Idle);
     else
         Advance();
 }
@@ -106,25 +108,26 @@ void AIController_Impala::AIUpdate()
 void AIController_Impala::Advance()
 {
     // After a ram this controller is in "advance" already, while the charger has gone idle.
-    if (IsInState("advance") && character->IsInState("idle"))
+    if (IsInState(States::Advance) && character->IsInState(Character::States::Idle))
         ForceDecision();
-    GotoState("advance");
+    GotoState(States::Advance);
 }
 
 void AIController_Impala::Engage(const std::vector<SpatialQueryResult::Entry>& obstacles)
 {
-    if (auto* ram = character->GetStateData<Character_Charger::StateData_Explode>("explode"))
+    if (auto* ram =
+            character->GetStateData<Character_Charger::StateData_Explode>(Character_Charger::States::Explode))
         for (const auto& obstacle : obstacles)
             ram->targets.emplace_back(obstacle.object->Object());
-    GotoState("engaged");
+    GotoState(States::Engaged);
 }
 
 void AIController_Puffer::InitStates()
 {
-    AddDecision("advance", "fly");
-    AddDecision("idle", "idle");
-    AddDecision("spit", "spit");
-    AddDecision("dive", "dive");
+    AddDecision(States::Advance, Character_Puffer::States::Fly);
+    AddDecision(States::Idle, Character::States::Idle);
+    AddDecision(States::Spit, Character_Puffer::States::Spit);
+    AddDecision(States::Dive, Character_Puffer::States::Dive);
 }
 
 void AIController_Puffer::OnStart()
@@ -136,14 +139,14 @@ void AIController_Puffer::OnStart()
 
 void AIController_Puffer::AIUpdate()
 {
-    GotoState(character->GetTrackAlpha() >= DiveAlpha ? "dive" : "advance");
+    GotoState(character->GetTrackAlpha() >= DiveAlpha ? States::Dive : States::Advance);
 }
 
 void AIController_FlowerPlantoid::AIUpdate()
 {
     if (character->Get<Condition_Burning>() ||
         !Query(MinEdge(), MaxEdge(), {*character, IsCombustible}).empty())
-        character->GotoState("burning");
+        character->GotoState(Character_FlowerPlantoid::States::Burning);
 }
 
 const char* AIController_FlowerPlantoid::MissingManagerError() const

@@ -40,6 +40,13 @@ class AIController_Impala final : public AIController {
 
 /// Flies a puffer to the end of its track and has it dive from there.
 class AIController_Puffer final : public AIController {
+public:
+    struct States : AIController::States {
+        static constexpr StateName Spit{"spit"};
+        static constexpr StateName Dive{"dive"};
+    };
+
+private:
     void InitStates() override;
     void OnStart() override;
     void AIUpdate() override;

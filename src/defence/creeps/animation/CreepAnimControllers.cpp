@@ -77,12 +77,12 @@ void AnimController_FireDude_Face::SetFace(std::string face)
 
 void AnimController_FirePrince::InitStates()
 {
-    for (const char* name : {"spawn", "grow", "hitreact", "dying"})
-        AddState({.name = name, .OnStateBegin = [this, name] { PlayStageClip(name); }});
-    AddState({.name = "idle", .OnStateBegin = &AnimController_FirePrince::Idle, .OnStateEnd = [this] {
+    for (const StateName name : {States::Spawn, States::Grow, States::Hitreact, States::Dying})
+        AddState({.name = name, .OnStateBegin = [this, name] { PlayStageClip(name.Text()); }});
+    AddState({.name = States::Idle, .OnStateBegin = &AnimController_FirePrince::Idle, .OnStateEnd = [this] {
                   StopRoutine(BreakoutRoutine);
               }});
-    AddState({.name = "explode", .OnStateBegin = [this] { Play("explode"); }});
+    AddState({.name = States::Explode, .OnStateBegin = [this] { Play("explode"); }});
 }
 
 void AnimController_FirePrince::OnCreate()

@@ -65,6 +65,18 @@ private:
 /// Has a state for each of the fire prince's, which plays the clip of his current stage. An idle prince
 /// breaks into laughter now and then.
 class AnimController_FirePrince final : public AnimController {
+public:
+    /// Each plays the clip of the same name for the prince's growth stage.
+    struct States {
+        static constexpr StateName Spawn{"spawn"};
+        static constexpr StateName Grow{"grow"};
+        static constexpr StateName Hitreact{"hitreact"};
+        static constexpr StateName Dying{"dying"};
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Explode{"explode"};
+    };
+
+private:
     void InitStates() override;
     void OnCreate() override;
 

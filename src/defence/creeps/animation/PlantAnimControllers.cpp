@@ -36,7 +36,8 @@ void AnimController_FlowerPlantoid::Show(std::string_view clip, bool onFire)
 
 void AnimController_FlowerPlantoid::HandleWaterAdded()
 {
-    if (!plantoid->IsInState("idle") || (sprite && sprite->IsPlaying("cheer")))
+    if (!plantoid->IsInState(Character_FlowerPlantoid::States::Idle) ||
+        (sprite && sprite->IsPlaying("cheer")))
         return;
     Play("cheer", *this, &AnimController_FlowerPlantoid::HandleCheerComplete);
     SoundManager_DF::Play(SoundManager_DF::SoundType::TF_Cheer);
@@ -44,7 +45,7 @@ void AnimController_FlowerPlantoid::HandleWaterAdded()
 
 void AnimController_FlowerPlantoid::HandleCheerComplete()
 {
-    if (plantoid->IsInState("idle"))
+    if (plantoid->IsInState(Character_FlowerPlantoid::States::Idle))
         Play("idle");
 }
 
@@ -63,7 +64,8 @@ std::string AnimController_StagedPlantoid::StageClip(std::string_view before, st
 
 void AnimController_StagedPlantoid::FollowState()
 {
-    const bool wasWilted = std::exchange(wilted, !plantoid->IsInState("idle"));
+    const bool wasWilted =
+        std::exchange(wilted, !plantoid->IsInState(Character_FlowerPlantoid::States::Idle));
     if (wilted && !wasWilted)
         ShowWilted();
     else if (wasWilted && !wilted)

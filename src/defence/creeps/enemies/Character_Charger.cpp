@@ -19,25 +19,25 @@ constexpr float RemovalDelay = 1.5F;
 void Character_Charger::InitStates()
 {
     using Self = Character_Charger;
-    AddState({.name = "idle",
+    AddState({.name = States::Idle,
               .OnStateBegin = &Self::IdleBegin,
               .OnStateUpdate = &Self::IdleUpdate,
               .OnStateEnd = &Self::DisableAI});
-    AddState({.name = "spawn", .OnStateBegin = &Self::SpawnBegin, .OnStateEnd = &Self::EnableAI});
-    AddState({.name = "drive", .OnStateBegin = &Self::DriveBegin, .OnStateEnd = &Self::DisableAI});
-    AddState({.name = "explode",
+    AddState({.name = States::Spawn, .OnStateBegin = &Self::SpawnBegin, .OnStateEnd = &Self::EnableAI});
+    AddState({.name = States::Drive, .OnStateBegin = &Self::DriveBegin, .OnStateEnd = &Self::DisableAI});
+    AddState({.name = States::Explode,
               .data = std::make_shared<StateData_Explode>(),
               .OnStateBegin = &Self::ExplodeBegin,
               .OnStateEnd = &Self::EnableAI});
-    AddState({.name = "hit_react",
+    AddState({.name = States::HitReact,
               .OnStateBegin = &Self::HitReactBegin,
               .OnStateEnd = &Self::EnableAI,
               .IsTransitionOutAllowed = &Self::OnlyToIdleOrDying});
-    AddState({.name = "dying",
+    AddState({.name = States::Dying,
               .OnStateBegin = &Self::DyingBegin,
               .OnStateEnd = [this] { OnDeath(*this); },
               .IsTransitionOutAllowed = &Self::OnlyToDead});
-    AddState({.name = "dead",
+    AddState({.name = States::Dead,
               .OnStateBegin = [this] { Object().Destroy(RemovalDelay); },
               .IsTransitionOutAllowed = &Self::Never});
 }
@@ -56,7 +56,7 @@ void Character_Charger::OnStart()
     if (GetAscending())
         impalaAnimController->FlipX();
     Attr_character().SetHealth(Attr_character().health_initial);
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_Charger::OnUpdate()
@@ -90,21 +90,21 @@ void Character_Charger::TakeDamageFromBalloon(Balloon& balloon)
 void Character_Charger::HitReactFromBalloon(Balloon& balloon)
 {
     const auto* body = balloon.Get<Body>();
-    if (hitReaction_impactThreshold >= 0 && !IsInState("dying") && body &&
+    if (hitReaction_impactThreshold >= 0 && !IsInState(States::Dying) && body &&
         body->mass > hitReaction_impactThreshold)
-        GotoState("hit_react");
+        GotoState(States::HitReact);
 }
 
 void Character_Charger::ProcessDropletAOE(Droplet_AOEStage& droplet)
 {
     Character::ProcessDropletAOE(droplet);
-    GotoState("hit_react");
+    GotoState(States::HitReact);
 }
 
 void Character_Charger::ProcessExplosion(Explosion& explosion)
 {
     Character::ProcessExplosion(explosion);
-    GotoState("hit_react");
+    GotoState(States::HitReact);
 }
 
 void Character_Charger::handleWaterChanged(Attribute_Basic&, int, int deltaWater)
@@ -122,7 +122,7 @@ void Character_Charger::handleHealthChanged(Attribute_Basic& sender, float healt
     Character::handleHealthChanged(sender, health, healthDelta);
     impalaAnimController->IsDamaged = health <= sender.health_max;
     if (health <= 0)
-        GotoState("dying");
+        GotoState(States::Dying);
 }
 
 void Character_Charger::IdleBegin()
@@ -139,7 +139,7 @@ void Character_Charger::IdleUpdate()
 void Character_Charger::SpawnBegin()
 {
     Halt();
-    impalaAnimController->Play(ANIM_SPAWN, *this, [this] { GotoState("idle"); });
+    impalaAnimController->Play(ANIM_SPAWN, *this, [this] { GotoState(States::Idle); });
 }
 
 void Character_Charger::DriveBegin()
@@ -156,7 +156,8 @@ void Character_Charger::ExplodeBegin()
     Halt();
     float damageDealt = 0;
     bool survived = false;
-    for (const SceneObject* target : std::exchange(GetStateData<StateData_Explode>("explode")->targets, {})) {
+    for (const SceneObject* target :
+         std::exchange(GetStateData<StateData_Explode>(States::Explode)->targets, {})) {
         auto* victim = target ? target->Get<Attribute_Basic>() : nullptr;
         if (!victim || victim->Health() < 0)
             continue;
@@ -166,7 +167,7 @@ void Character_Charger::ExplodeBegin()
     }
 
     if (survived) {
-        GotoState("dying");
+        GotoState(States::Dying);
     } else {
         impalaAnimController->Play(ANIM_HIT_REACT, *this, &Character_Charger::OnReactComplete);
         Attr_character().AddHealth(-damageDealt);
@@ -182,7 +183,7 @@ void Character_Charger::HitReactBegin()
 void Character_Charger::OnReactComplete()
 {
     NotifyHitReactComplete(*this);
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_Charger::DyingBegin()
@@ -194,7 +195,7 @@ void Character_Charger::DyingBegin()
 
 void Character_Charger::OnDyingComplete()
 {
-    impalaAnimController->Play(ANIM_DESTROYED, *this, [this] { GotoState("dead"); });
+    impalaAnimController->Play(ANIM_DESTROYED, *this, [this] { GotoState(States::Dead); });
 }
 
 } // namespace zelmo

@@ -10,6 +10,11 @@ class AnimController_Imp_ala;
 /// The driving creep. It rams what blocks it and blows up if that survives. Water hurts and slows it.
 class Character_Charger : public Character {
 public:
+    struct States : Character::States {
+        static constexpr StateName Explode{"explode"};
+        static constexpr StateName Drive{"drive"};
+    };
+
     struct StateData_Explode : StateData {
         std::vector<Ref<SceneObject>> targets; ///< filled by the AI for the next ram
     };

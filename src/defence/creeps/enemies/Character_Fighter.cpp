@@ -17,14 +17,14 @@ constexpr float DyingTime = 2;
 void Character_Fighter::InitStates()
 {
     using Self = Character_Fighter;
-    AddState({.name = "spawn", .OnStateBegin = &Self::SpawnBegin, .OnStateEnd = &Self::EnableAI});
-    AddState({.name = "idle",
+    AddState({.name = States::Spawn, .OnStateBegin = &Self::SpawnBegin, .OnStateEnd = &Self::EnableAI});
+    AddState({.name = States::Idle,
               .OnStateBegin = &Self::IdleBegin,
               .OnStateUpdate = &Self::IdleUpdate,
               .OnStateEnd = &Self::DisableAI,
               .IsTransitionOutAllowed = &Self::IdleTransitionOutAllowed});
-    AddState({.name = "walk", .OnStateBegin = &Self::WalkBegin, .OnStateEnd = &Self::DisableAI});
-    AddState({.name = "fight",
+    AddState({.name = States::Walk, .OnStateBegin = &Self::WalkBegin, .OnStateEnd = &Self::DisableAI});
+    AddState({.name = States::Fight,
               .data = std::make_shared<StateData_Fight>(),
               .OnStateBegin = &Self::FightBegin,
               .OnStateUpdate = &Self::FightUpdate,
@@ -40,12 +40,12 @@ void Character_Fighter::OnStart()
     Attr_character().SetHealth(Attr_character().health_initial);
     if (!GetAscending())
         animController->FlipX();
-    GotoState("spawn");
+    GotoState(States::Spawn);
 }
 
 void Character_Fighter::OnHitTrigger()
 {
-    const SceneObject* target = GetStateData<StateData_Fight>("fight")->target;
+    const SceneObject* target = GetStateData<StateData_Fight>(States::Fight)->target;
     if (auto* victim = target ? target->Get<TrackObject>() : nullptr)
         victim->ProcessHit(Object(), AttackDamage);
 }
@@ -98,13 +98,13 @@ void Character_Fighter::handleHealthChanged(Attribute_Basic& sender, float healt
 {
     Character::handleHealthChanged(sender, health, healthDelta);
     if (health <= 0)
-        GotoState("dying");
+        GotoState(States::Dying);
 }
 
 void Character_Fighter::Flinch(bool heavily)
 {
     heavyReaction = heavily;
-    GotoState("hit_react");
+    GotoState(States::HitReact);
 }
 
 void Character_Fighter::SpawnBegin()
@@ -136,7 +136,7 @@ void Character_Fighter::IdleUpdate()
 
 bool Character_Fighter::IdleTransitionOutAllowed(const State& newState) const
 {
-    return !idleLock.IsRunning() || newState.name == "dying" || newState.name == "hit_react";
+    return !idleLock.IsRunning() || newState.name == States::Dying || newState.name == States::HitReact;
 }
 
 void Character_Fighter::WalkBegin()
@@ -160,7 +160,7 @@ void Character_Fighter::FightUpdate()
     if (attackTriggerTimer.Tick())
         OnHitTrigger();
     if (attackTimer.Tick())
-        GotoState("idle");
+        GotoState(States::Idle);
 }
 
 void Character_Fighter::HitReactBegin()

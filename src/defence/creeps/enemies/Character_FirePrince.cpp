@@ -13,16 +13,21 @@ namespace zelmo {
 void Character_FirePrince::InitStates()
 {
     using Self = Character_FirePrince;
-    AddState({.name = "spawn", .OnStateBegin = &Self::SpawnBegin, .OnStateEnd = &Self::StopListening});
-    AddState({.name = "idle", .OnStateBegin = [this] { animController->GotoState("idle"); }});
-    AddState({.name = "grow", .OnStateBegin = &Self::GrowBegin, .OnStateEnd = &Self::StopListening});
-    AddState({.name = "hitreact",
-              .OnStateBegin = [this] { AnimateThenIdle("hitreact"); },
+    AddState({.name = States::Spawn, .OnStateBegin = &Self::SpawnBegin, .OnStateEnd = &Self::StopListening});
+    AddState({.name = States::Idle, .OnStateBegin = [this] {
+                  animController->GotoState(AnimController_FirePrince::States::Idle);
+              }});
+    AddState({.name = States::Grow, .OnStateBegin = &Self::GrowBegin, .OnStateEnd = &Self::StopListening});
+    AddState({.name = States::Hitreact,
+              .OnStateBegin = [this] { AnimateThenIdle(AnimController_FirePrince::States::Hitreact); },
               .OnStateEnd = &Self::StopListening,
-              .IsTransitionInAllowed = [this] { return !IsInState("spawn") && !IsInState("explode"); }});
-    AddState({.name = "explode", .OnStateBegin = [this] { animController->GotoState("explode"); }});
-    AddState({.name = "dying",
-              .OnStateBegin = [this] { animController->GotoState("dying"); },
+              .IsTransitionInAllowed =
+                  [this] { return !IsInState(States::Spawn) && !IsInState(States::Explode); }});
+    AddState({.name = States::Explode, .OnStateBegin = [this] {
+                  animController->GotoState(AnimController_FirePrince::States::Explode);
+              }});
+    AddState({.name = States::Dying,
+              .OnStateBegin = [this] { animController->GotoState(AnimController_FirePrince::States::Dying); },
               .IsTransitionOutAllowed = &Self::Never});
 }
 
@@ -34,7 +39,7 @@ void Character_FirePrince::OnStart()
     damageProgressBar = Object().Find<ProgressBar>("DamageProgressBar");
     if (damageProgressBar)
         damageProgressBar->Initialize(Attr_character().Health(), 0);
-    GotoState("spawn");
+    GotoState(States::Spawn);
 }
 
 void Character_FirePrince::OnUpdate()
@@ -48,7 +53,7 @@ void Character_FirePrince::handleBalloonImpact(Balloon& balloon)
 {
     Attr_character().AddHealth(-balloon.GetDamage());
     if (balloon.GetCurrentStageIndex() >= minBalloonStageForHitReact)
-        GotoState("hitreact");
+        GotoState(States::Hitreact);
 }
 
 void Character_FirePrince::handleWaterChanged(Attribute_Basic&, int, int deltaWater)
@@ -65,7 +70,7 @@ void Character_FirePrince::handleHealthChanged(Attribute_Basic& sender, float he
     if (damageProgressBar)
         damageProgressBar->SetCurrentValue(sender.health_max - health);
     if (health <= 0)
-        GotoState("dying");
+        GotoState(States::Dying);
 }
 
 void Character_FirePrince::SetUpGrowthBar()
@@ -92,7 +97,7 @@ void Character_FirePrince::ResetDamageBar()
 
 bool Character_FirePrince::IsGrowing() const
 {
-    return !paused && (IsInState("idle") || IsInState("grow"));
+    return !paused && (IsInState(States::Idle) || IsInState(States::Grow));
 }
 
 void Character_FirePrince::AddGrowth(float seconds)
@@ -108,7 +113,7 @@ void Character_FirePrince::AddGrowth(float seconds)
 void Character_FirePrince::updateGrowthStage(int stage)
 {
     if (stage >= std::ssize(growthStages)) {
-        GotoState("explode");
+        GotoState(States::Explode);
         return;
     }
     NotifyGrowthStageUpdate(stage, growthStage);
@@ -121,7 +126,7 @@ void Character_FirePrince::updateGrowthStage(int stage)
         sprite->scale = data.scale;
     ResetDamageBar();
     growthTimer += data.time;
-    GotoState("grow");
+    GotoState(States::Grow);
 }
 
 void Character_FirePrince::SetEnemiesBurning()
@@ -142,15 +147,15 @@ void Character_FirePrince::SpawnBegin()
 
 void Character_FirePrince::GrowBegin()
 {
-    AnimateThenIdle("grow");
+    AnimateThenIdle(AnimController_FirePrince::States::Grow);
     if (growthStage > 1)
         SetEnemiesBurning();
 }
 
-void Character_FirePrince::AnimateThenIdle(std::string_view animationState)
+void Character_FirePrince::AnimateThenIdle(StateName animationState)
 {
     animController->GotoState(animationState);
-    animController->OnAnimComplete.Add(*this, [this] { GotoState("idle"); });
+    animController->OnAnimComplete.Add(*this, [this] { GotoState(States::Idle); });
 }
 
 void Character_FirePrince::StopListening()

@@ -11,6 +11,12 @@ class ProgressBar;
 /// last stage, and dies when his health runs out. The level ends on either; he never removes himself.
 class Character_FirePrince final : public Character {
 public:
+    struct States : Character::States {
+        static constexpr StateName Explode{"explode"};
+        static constexpr StateName Hitreact{"hitreact"};
+        static constexpr StateName Grow{"grow"};
+    };
+
     struct StageData {
         float time = 1; ///< seconds until the next stage
         Vec3 scale{1};  ///< of his sprite
@@ -49,7 +55,7 @@ private:
     void SpawnBegin();
     void GrowBegin();
     /// Has the animation controller enter that state, and goes idle when its clip has ended.
-    void AnimateThenIdle(std::string_view animationState);
+    void AnimateThenIdle(StateName animationState);
     void StopListening();
 
     Ref<AnimController_FirePrince> animController;

@@ -15,10 +15,12 @@ constexpr float DyingTime = 0.5F;
 void Character_Puffer::InitStates()
 {
     using Self = Character_Puffer;
-    AddState({.name = "idle", .OnStateBegin = [this] { ActWithAI("idle"); }, .OnStateEnd = &Self::DisableAI});
-    AddState({.name = "fly", .OnStateBegin = &Self::FlyBegin, .OnStateEnd = &Self::DisableAI});
-    AddState({.name = "spit", .OnStateBegin = &Self::SpitBegin, .OnStateEnd = &Self::DisableAI});
-    AddState({.name = "dive", .OnStateBegin = &Self::DiveBegin, .OnStateEnd = &Self::DiveEnd});
+    AddState({.name = States::Idle,
+              .OnStateBegin = [this] { ActWithAI("idle"); },
+              .OnStateEnd = &Self::DisableAI});
+    AddState({.name = States::Fly, .OnStateBegin = &Self::FlyBegin, .OnStateEnd = &Self::DisableAI});
+    AddState({.name = States::Spit, .OnStateBegin = &Self::SpitBegin, .OnStateEnd = &Self::DisableAI});
+    AddState({.name = States::Dive, .OnStateBegin = &Self::DiveBegin, .OnStateEnd = &Self::DiveEnd});
     AddFlinchAndDeathStates();
 }
 
@@ -36,7 +38,7 @@ void Character_Puffer::OnStart()
     Attr_character().SetHealth(Attr_character().health_initial);
     if (!GetAscending())
         animController->FlipX();
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_Puffer::OnPause()
@@ -55,7 +57,7 @@ void Character_Puffer::OnDiveComplete()
 {
     if (castleGates)
         castleGates->Attr_character().AddHealth(-bombDamage);
-    GotoState("dead");
+    GotoState(States::Dead);
 }
 
 void Character_Puffer::handleWaterChanged(Attribute_Basic&, int, int deltaWater)
@@ -68,7 +70,7 @@ void Character_Puffer::handleHealthChanged(Attribute_Basic& sender, float health
 {
     Character::handleHealthChanged(sender, health, healthDelta);
     if (health < 0)
-        GotoState("dying");
+        GotoState(States::Dying);
 }
 
 void Character_Puffer::ActWithAI(std::string_view clip)

@@ -9,6 +9,12 @@ class CastleGates;
 /// The flying creep. From the end of its track it dives onto the gates. Only water and bursts hurt it.
 class Character_Puffer final : public FlinchingCreep {
 public:
+    struct States : FlinchingCreep::States {
+        static constexpr StateName Fly{"fly"};
+        static constexpr StateName Spit{"spit"};
+        static constexpr StateName Dive{"dive"};
+    };
+
     float bombDamage = 10;
 
     Character_Puffer();

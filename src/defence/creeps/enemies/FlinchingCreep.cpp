@@ -13,16 +13,17 @@ void FlinchingCreep::OnCreate()
 void FlinchingCreep::AddFlinchAndDeathStates()
 {
     using Self = FlinchingCreep;
-    AddState({.name = "hit_react",
+    AddState({.name = States::HitReact,
               .OnStateBegin = &Self::HitReactBegin,
               .OnStateEnd = &Self::HitReactEnd,
               .IsTransitionOutAllowed = &Self::OnlyToIdleOrDying});
-    AddState({.name = "dying",
+    AddState({.name = States::Dying,
               .OnStateBegin = &Self::DyingBegin,
               .OnStateUpdate = &Self::DyingUpdate,
               .OnStateEnd = &Self::DisableColliders,
               .IsTransitionOutAllowed = &Self::OnlyToDead});
-    AddState({.name = "dead", .OnStateBegin = &Self::DestroyObject, .IsTransitionOutAllowed = &Self::Never});
+    AddState(
+        {.name = States::Dead, .OnStateBegin = &Self::DestroyObject, .IsTransitionOutAllowed = &Self::Never});
 }
 
 void FlinchingCreep::Act(std::string_view clip)
@@ -34,7 +35,7 @@ void FlinchingCreep::Act(std::string_view clip)
 void FlinchingCreep::HitReactBegin()
 {
     Halt();
-    animController->Play(FlinchClip(), *this, [this] { GotoState("idle"); });
+    animController->Play(FlinchClip(), *this, [this] { GotoState(States::Idle); });
 }
 
 void FlinchingCreep::HitReactEnd()
@@ -56,7 +57,7 @@ void FlinchingCreep::DyingBegin()
 void FlinchingCreep::DyingUpdate()
 {
     if (dyingTimer.Tick())
-        GotoState("dead");
+        GotoState(States::Dead);
 }
 
 } // namespace zelmo

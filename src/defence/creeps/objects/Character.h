@@ -12,6 +12,17 @@ class MovementController;
 /// Base of the creeps and plants: a track object that an AI may steer, a mover may walk and balloons may hit.
 class Character : public TrackObject {
 public:
+    /// The states that units of every kind share.
+    struct States : TrackObject::States {
+        static constexpr StateName Spawn{"spawn"};
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Walk{"walk"};
+        static constexpr StateName Fight{"fight"};
+        static constexpr StateName HitReact{"hit_react"};
+        static constexpr StateName Dying{"dying"};
+        static constexpr StateName Dead{"dead"};
+    };
+
     int pointValue = 0;
     float AttackDamage = 5;
     int waterDamageModifier = 1; ///< health lost per unit of water soaked up
@@ -53,7 +64,7 @@ protected:
     void TurnWaterIntoDamage(int damagePerWater);
     /// Takes a dying creep out of the game: no query, droplet or balloon finds it any more.
     void BecomeUntouchable();
-    bool IsDyingOrDead() const { return IsInState("dying") || IsInState("dead"); }
+    bool IsDyingOrDead() const { return IsInState(States::Dying) || IsInState(States::Dead); }
 
     /// Steps and guards that the states of several kinds share.
     void EnableAI() { SetAIEnabled(true); }
@@ -62,8 +73,11 @@ protected:
     void Halt();
     void DisableColliders() { EnableColliders(false); }
     void DestroyObject() { Object().Destroy(); }
-    bool OnlyToDead(const State& newState) const { return newState.name == "dead"; }
-    bool OnlyToIdleOrDying(const State& next) const { return next.name == "idle" || next.name == "dying"; }
+    bool OnlyToDead(const State& newState) const { return newState.name == States::Dead; }
+    bool OnlyToIdleOrDying(const State& next) const
+    {
+        return next.name == States::Idle || next.name == States::Dying;
+    }
     bool Never() const { return false; }
 
     Ref<MovementController> movementController;

@@ -20,14 +20,14 @@ Color DamageTinter::CurrentColor() const
 void DamageTinter::Clear()
 {
     damageColor = White;
-    GotoState("idle");
+    GotoState(States::Idle);
     ShowDamageColor();
 }
 
 void DamageTinter::InitStates()
 {
-    AddState({.name = "idle", .OnStateBegin = &DamageTinter::ShowDamageColor});
-    AddState({.name = "flicker",
+    AddState({.name = States::Idle, .OnStateBegin = &DamageTinter::ShowDamageColor});
+    AddState({.name = States::Flicker,
               .OnStateBegin = &DamageTinter::FlickerBegin,
               .OnStateUpdate = &DamageTinter::FlickerUpdate,
               .OnStateEnd = &DamageTinter::ShowDamageColor});
@@ -63,15 +63,15 @@ void DamageTinter::handleWaterUpdate(Attribute_Basic&, int, int delta)
 
 void DamageTinter::HandleDestroyed()
 {
-    GotoState("idle");
+    GotoState(States::Idle);
     SetCurrentColor(Black);
 }
 
 void DamageTinter::Flicker(Color color)
 {
-    GotoState("idle");
+    GotoState(States::Idle);
     flickerColor = color;
-    GotoState("flicker");
+    GotoState(States::Flicker);
 }
 
 void DamageTinter::FlickerBegin()
@@ -88,7 +88,7 @@ void DamageTinter::FlickerUpdate()
     SetCurrentColor(CurrentColor() == damageColor ? flickerColor : damageColor);
     flickerTimer.Start(flickerDelay);
     if (++flickerCount >= SwitchesPerFlicker)
-        GotoState("idle");
+        GotoState(States::Idle);
 }
 
 void DamageTinter::SetCurrentColor(Color color)

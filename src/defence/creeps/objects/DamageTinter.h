@@ -11,6 +11,11 @@ class SpriteRenderer;
 /// Reddens its object's sprite as the health falls, and flickers it on damage, healing and watering.
 class DamageTinter final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Flicker{"flicker"};
+    };
+
     Color absorbColor{0, 0, 1, 1};
     float flickerDelay = 0.1F; ///< seconds between two switches of colour
 

@@ -24,6 +24,11 @@ class TrackObstacleData;
 /// A subclass that overrides a hook must call this class's.
 class TrackObject : public LayerObject {
 public:
+    /// A kind that can be knocked out, a building or a growing plant, then rests in "destroyed".
+    struct States {
+        static constexpr StateName Destroyed{"destroyed"};
+    };
+
     using SoundType = SoundManager_DF::SoundType;
 
     /// Where an object enters the level.

@@ -16,7 +16,7 @@ constexpr int BlockerLane = 3;
 void Character_Blocker::OnStart()
 {
     Character::OnStart();
-    GotoState("idle");
+    GotoState(States::Idle);
     if (lifetime > 0)
         lifeLeft.Start(lifetime);
 }
@@ -81,7 +81,7 @@ void Character_BlockerPlantoid::OnStart()
     if (progressBar)
         progressBar->Initialize(static_cast<float>(Attr_character().waterMax), 0);
     ShowWater();
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_BlockerPlantoid::OnUpdate()

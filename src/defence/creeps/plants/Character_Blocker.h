@@ -18,7 +18,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void InitStates() override { AddState({.name = "idle"}); }
+    void InitStates() override { AddState({.name = States::Idle}); }
     void handleHealthChanged(Attribute_Basic& sender, float health, float healthDelta) override;
 
     Countdown lifeLeft;
@@ -41,7 +41,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void InitStates() override { AddState({.name = "idle"}); }
+    void InitStates() override { AddState({.name = States::Idle}); }
 
     void ShowWater();
     void EnableAbsorber(bool enable);

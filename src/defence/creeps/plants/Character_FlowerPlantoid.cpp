@@ -27,32 +27,34 @@ void ReleaseLoop(SoundManager_DF::SoundType type)
 void Character_FlowerPlantoid::InitStates()
 {
     using Self = Character_FlowerPlantoid;
-    AddState({.name = "idle",
+    AddState({.name = States::Idle,
               .OnStateBegin = &Self::IdleBegin,
               .OnStateUpdate = [this] { stateTimer.Tick(); },
               .IsTransitionOutAllowed = &Self::IdleTransitionOutAllowed});
-    AddState({.name = "burning",
+    AddState({.name = States::Burning,
               .OnStateBegin = &Self::BurnBegin,
               .OnStateUpdate = &Self::BurnUpdate,
               .OnStateEnd = &Self::BurnEnd});
-    AddState(
-        {.name = "run", .OnStateBegin = &Self::RunBegin, .OnStateUpdate = &Self::RunUpdate, .OnStateEnd = [] {
-             ReleaseLoop(SoundType::TF_RunAway);
-         }});
-    AddState({.name = "grow",
+    AddState({.name = States::Run,
+              .OnStateBegin = &Self::RunBegin,
+              .OnStateUpdate = &Self::RunUpdate,
+              .OnStateEnd = [] { ReleaseLoop(SoundType::TF_RunAway); }});
+    AddState({.name = States::Grow,
               .OnStateBegin = &Self::GrowBegin,
               .OnStateUpdate = &Self::GrowUpdate,
               .OnStateEnd = &Self::GrowEnd});
-    AddState({.name = "dying",
+    AddState({.name = States::Dying,
               .OnStateBegin = &Self::DyingBegin,
               .OnStateUpdate = &Self::VanishWhenTimeIsUp,
               .IsTransitionOutAllowed = &Self::OnlyToDead});
-    AddState({.name = "dead", .OnStateBegin = &Self::DeadBegin, .IsTransitionOutAllowed = &Self::Never});
-    AddState({.name = "saved",
+    AddState(
+        {.name = States::Dead, .OnStateBegin = &Self::DeadBegin, .IsTransitionOutAllowed = &Self::Never});
+    AddState({.name = States::Saved,
               .OnStateBegin = &Self::SavedBegin,
               .OnStateUpdate = &Self::VanishWhenTimeIsUp,
               .IsTransitionOutAllowed = &Self::OnlyToDead});
-    AddState({.name = "dance", .OnStateBegin = &Self::DanceBegin, .IsTransitionOutAllowed = &Self::Never});
+    AddState(
+        {.name = States::Dance, .OnStateBegin = &Self::DanceBegin, .IsTransitionOutAllowed = &Self::Never});
 }
 
 void Character_FlowerPlantoid::OnStart()
@@ -86,25 +88,25 @@ void Character_FlowerPlantoid::handleWaterChanged(Attribute_Basic& sender, int w
     if (progressBar)
         progressBar->SetCurrentValue(static_cast<float>(water));
     if (water >= sender.waterMax)
-        GotoState("grow");
+        GotoState(States::Grow);
 }
 
 void Character_FlowerPlantoid::handleHealthChanged(Attribute_Basic&, float health, float)
 {
     if (health < 0)
-        GotoState("dying");
+        GotoState(States::Dying);
 }
 
 void Character_FlowerPlantoid::handleVictory()
 {
-    if (IsInState("idle") || IsInState("grow"))
+    if (IsInState(States::Idle) || IsInState(States::Grow))
         IncreaseScore(pointValue, LevelController::ScoreType::BONUS);
 }
 
 Routine Character_FlowerPlantoid::IdleNextFrame()
 {
     co_await NextFrame();
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 bool Character_FlowerPlantoid::CarriesFire() const
@@ -127,7 +129,7 @@ void Character_FlowerPlantoid::IdleBegin()
 
 bool Character_FlowerPlantoid::IdleTransitionOutAllowed(const State& newState) const
 {
-    return newState.name != "burning" || !stateTimer.IsRunning() || CarriesFire();
+    return newState.name != States::Burning || !stateTimer.IsRunning() || CarriesFire();
 }
 
 void Character_FlowerPlantoid::BurnBegin()
@@ -142,7 +144,7 @@ void Character_FlowerPlantoid::BurnBegin()
 void Character_FlowerPlantoid::BurnUpdate()
 {
     if (!CarriesFire())
-        GotoState("idle");
+        GotoState(States::Idle);
 }
 
 void Character_FlowerPlantoid::BurnEnd()
@@ -163,7 +165,7 @@ void Character_FlowerPlantoid::RunBegin()
 void Character_FlowerPlantoid::RunUpdate()
 {
     if (GetTrackAlpha() >= 1)
-        GotoState("saved");
+        GotoState(States::Saved);
 }
 
 void Character_FlowerPlantoid::GrowBegin()
@@ -178,7 +180,7 @@ void Character_FlowerPlantoid::GrowBegin()
 void Character_FlowerPlantoid::GrowUpdate()
 {
     if (stateTimer.Tick())
-        GotoState(bRunToSafety ? "run" : "dance");
+        GotoState(bRunToSafety ? States::Run : States::Dance);
 }
 
 void Character_FlowerPlantoid::GrowEnd()
@@ -211,7 +213,7 @@ void Character_FlowerPlantoid::SavedBegin()
 void Character_FlowerPlantoid::VanishWhenTimeIsUp()
 {
     if (stateTimer.Tick())
-        GotoState("dead");
+        GotoState(States::Dead);
 }
 
 void Character_FlowerPlantoid::DanceBegin()

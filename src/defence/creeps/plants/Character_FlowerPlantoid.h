@@ -11,6 +11,14 @@ class ProgressBar;
 /// and a balloon's burst puts it out.
 class Character_FlowerPlantoid final : public Character {
 public:
+    struct States : Character::States {
+        static constexpr StateName Grow{"grow"};
+        static constexpr StateName Saved{"saved"};
+        static constexpr StateName Run{"run"};
+        static constexpr StateName Dance{"dance"};
+        static constexpr StateName Burning{"burning"};
+    };
+
     Template burningConditionToApply;
     bool bRunToSafety = true;  ///< otherwise it dances
     float burningCooldown = 1; ///< seconds after going idle in which passing fire does not catch

@@ -9,8 +9,10 @@ namespace zelmo {
 void Character_LeafyPlantoid::InitStates()
 {
     using Self = Character_LeafyPlantoid;
-    AddState({.name = "idle", .OnStateBegin = &Self::InstallWaitingWeapon});
-    AddState({.name = "destroyed", .OnStateBegin = &Self::DestroyedBegin, .OnStateEnd = &Self::DestroyedEnd});
+    AddState({.name = States::Idle, .OnStateBegin = &Self::InstallWaitingWeapon});
+    AddState({.name = States::Destroyed,
+              .OnStateBegin = &Self::DestroyedBegin,
+              .OnStateEnd = &Self::DestroyedEnd});
 }
 
 void Character_LeafyPlantoid::OnStart()
@@ -19,7 +21,7 @@ void Character_LeafyPlantoid::OnStart()
     ResetWaterBar(Stage().water.waterMax, 0);
     ApplyWaterSettings(Stage().water);
     waitingWeapon = Stage().weaponTemplate;
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_LeafyPlantoid::OnUpdate()
@@ -47,7 +49,7 @@ void Character_LeafyPlantoid::handleHealthChanged(Attribute_Basic& sender, float
 {
     StagedPlantoid::handleHealthChanged(sender, health, healthDelta);
     if (health < 0)
-        GotoState("destroyed");
+        GotoState(States::Destroyed);
 }
 
 void Character_LeafyPlantoid::Grow()

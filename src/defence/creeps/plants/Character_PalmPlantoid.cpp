@@ -8,9 +8,12 @@ namespace zelmo {
 void Character_PalmPlantoid::InitStates()
 {
     using Self = Character_PalmPlantoid;
-    AddState({.name = "idle"});
-    AddState({.name = "destroyed", .OnStateBegin = &Self::DestroyedBegin, .OnStateEnd = &Self::DestroyedEnd});
-    AddState({.name = "dead", .OnStateBegin = &Self::DeadBegin, .IsTransitionOutAllowed = &Self::Never});
+    AddState({.name = States::Idle});
+    AddState({.name = States::Destroyed,
+              .OnStateBegin = &Self::DestroyedBegin,
+              .OnStateEnd = &Self::DestroyedEnd});
+    AddState(
+        {.name = States::Dead, .OnStateBegin = &Self::DeadBegin, .IsTransitionOutAllowed = &Self::Never});
 }
 
 void Character_PalmPlantoid::OnStart()
@@ -19,17 +22,17 @@ void Character_PalmPlantoid::OnStart()
     ExchangeObstacleData(Stage().obstacleDataTemplate);
     ResetWaterBar(Stage().water.waterMax, 0);
     ApplyWaterSettings(Stage().water);
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_PalmPlantoid::handleWaterChanged(Attribute_Basic&, int water, int deltaWater)
 {
     const int gained = std::max(deltaWater, 0);
-    if (IsInState("destroyed")) {
+    if (IsInState(States::Destroyed)) {
         deadWaterCounter += gained;
         if (gained > 0 && deadWaterCounter >= waterRequiredToRez)
-            GotoState("idle");
-    } else if (IsInState("idle")) {
+            GotoState(States::Idle);
+    } else if (IsInState(States::Idle)) {
         Drink(water, gained);
     }
     ShowWater();
@@ -39,7 +42,7 @@ void Character_PalmPlantoid::handleHealthChanged(Attribute_Basic& sender, float 
 {
     StagedPlantoid::handleHealthChanged(sender, health, healthDelta);
     if (health < 0)
-        GotoState("destroyed");
+        GotoState(States::Destroyed);
 }
 
 void Character_PalmPlantoid::Drink(int water, int gained)
@@ -93,8 +96,9 @@ void Character_PalmPlantoid::DeadBegin()
 void Character_PalmPlantoidTree::InitStates()
 {
     using Self = Character_PalmPlantoidTree;
-    AddState({.name = "idle"});
-    AddState({.name = "dead", .OnStateBegin = &Self::DeadBegin, .IsTransitionOutAllowed = &Self::Never});
+    AddState({.name = States::Idle});
+    AddState(
+        {.name = States::Dead, .OnStateBegin = &Self::DeadBegin, .IsTransitionOutAllowed = &Self::Never});
 }
 
 void Character_PalmPlantoidTree::OnCreate()
@@ -112,14 +116,14 @@ void Character_PalmPlantoidTree::OnCreate()
 void Character_PalmPlantoidTree::OnStart()
 {
     StagedPlantoid::OnStart();
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Character_PalmPlantoidTree::handleHealthChanged(Attribute_Basic& sender, float health, float healthDelta)
 {
     StagedPlantoid::handleHealthChanged(sender, health, healthDelta);
     if (health < 0)
-        GotoState("dead");
+        GotoState(States::Dead);
 }
 
 void Character_PalmPlantoidTree::FollowRoots(int newGrowthStage, int oldGrowthStage)
@@ -143,7 +147,7 @@ void Character_PalmPlantoidTree::DeadBegin()
     SendDestroyedMessage();
     DisableColliders();
     if (roots)
-        roots->GotoState("dead");
+        roots->GotoState(Character_PalmPlantoid::States::Dead);
 }
 
 } // namespace zelmo

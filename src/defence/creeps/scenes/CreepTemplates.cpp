@@ -61,7 +61,7 @@ Kind& AddFighter(SceneObject& unit, std::string_view sheet, const tuning::Unit& 
 }
 
 /// For the creeps that have no sounds of their own.
-void PlayOnEntering(Character& creep, std::string state, SoundManager_DF::SoundType sound)
+void PlayOnEntering(Character& creep, StateName state, SoundManager_DF::SoundType sound)
 {
     creep.Register_OnStateBegan(
         creep, [state, sound](const StateMachine::State& entered, const StateMachine::State*) {
@@ -116,9 +116,9 @@ void BuildCharger(SceneObject& unit)
         AddCreep<Character_Imp_ala, Attribute_Character, AnimController_Imp_ala, AIController_Impala>(
             unit, "charger", tuning::Charger);
     AddGroundTravel(unit);
-    PlayOnEntering(charger, "spawn", CI_Spawn);
-    PlayOnEntering(charger, "hit_react", CI_HitReact);
-    PlayOnEntering(charger, "dying", CON_Explode);
+    PlayOnEntering(charger, Character_Charger::States::Spawn, CI_Spawn);
+    PlayOnEntering(charger, Character_Charger::States::HitReact, CI_HitReact);
+    PlayOnEntering(charger, Character_Charger::States::Dying, CON_Explode);
 }
 
 void BuildPuffer(SceneObject& unit)
@@ -130,8 +130,8 @@ void BuildPuffer(SceneObject& unit)
     puffer.SetTrackDataObject(Scene::Find(dimensions::AirTrackName));
     unit.Get<BoxCollider>()->centre = Vec3(0);
     unit.Add<MovementController>();
-    PlayOnEntering(puffer, "dive", CI_Attack);
-    PlayOnEntering(puffer, "dying", CI_Dying);
+    PlayOnEntering(puffer, Character_Puffer::States::Dive, CI_Attack);
+    PlayOnEntering(puffer, Character_Puffer::States::Dying, CI_Dying);
 }
 
 void BuildFirePrince(SceneObject& unit)
@@ -152,11 +152,11 @@ void BuildFirePrince(SceneObject& unit)
 
     AddPuddleReach(unit, tuning::FirePrince.box.x);
     AddBar(unit, "DamageProgressBar", 2);
-    PlayOnEntering(prince, "spawn", CC_Spawn);
-    PlayOnEntering(prince, "grow", CC_NovaCharge);
-    PlayOnEntering(prince, "hitreact", CC_HitReact);
-    PlayOnEntering(prince, "explode", CC_NovaRelease);
-    PlayOnEntering(prince, "dying", CC_Dying);
+    PlayOnEntering(prince, Character_FirePrince::States::Spawn, CC_Spawn);
+    PlayOnEntering(prince, Character_FirePrince::States::Grow, CC_NovaCharge);
+    PlayOnEntering(prince, Character_FirePrince::States::Hitreact, CC_HitReact);
+    PlayOnEntering(prince, Character_FirePrince::States::Explode, CC_NovaRelease);
+    PlayOnEntering(prince, Character_FirePrince::States::Dying, CC_Dying);
 }
 
 } // namespace

@@ -115,8 +115,8 @@ Template PalmObstacle(std::string name, Size smallest, Size largest, bool popsBa
 void ShowBarWhileThirsty(Character_PalmPlantoid& roots, ProgressBar& bar)
 {
     const auto refresh = [&roots, &bar] {
-        const bool growing = roots.IsInState("idle") && !roots.isFullyGrown();
-        bar.Object().SetActive(growing || roots.IsInState("destroyed"));
+        const bool growing = roots.IsInState(Character_PalmPlantoid::States::Idle) && !roots.isFullyGrown();
+        bar.Object().SetActive(growing || roots.IsInState(Character_PalmPlantoid::States::Destroyed));
     };
     roots.Register_OnStateBegan(bar, refresh);
     roots.NotifyGrowthStageUpdate.Add(bar, refresh);

@@ -97,7 +97,9 @@ void AddDamageTint(Character& character)
     auto& tinter = character.Object().Add<DamageTinter>();
     tinter.absorbColor = SoakedColor;
     character.Register_OnStateBegan(tinter, [&character, &tinter] {
-        if (character.IsInState("dying") || character.IsInState("destroyed") || character.IsInState("dead"))
+        if (character.IsInState(Character::States::Dying) ||
+            character.IsInState(TrackObject::States::Destroyed) ||
+            character.IsInState(Character::States::Dead))
             tinter.Clear();
     });
 }

@@ -56,8 +56,8 @@ void Spawner::OnCreate()
 
 void Spawner::InitStates()
 {
-    AddState({.name = "Active", .OnStateUpdate = &Spawner::ActiveUpdate});
-    for (const char* name : {"Finished", "Idle", "Paused"})
+    AddState({.name = States::Active, .OnStateUpdate = &Spawner::ActiveUpdate});
+    for (const StateName name : {States::Finished, States::Idle, States::Paused})
         AddState({.name = name});
 }
 
@@ -68,7 +68,7 @@ void Spawner_Capacity::ActiveUpdate()
                   [](const Ref<Character>& creep) { return !creep || creep->Attr_character().Health() < 0; });
 
     if (totalSpawned >= numSpawn) {
-        GotoState("Finished");
+        GotoState(States::Finished);
     } else if (spawnTimer <= 0 && std::ssize(spawned) < maxActive) {
         spawned.emplace_back(SpawnCreep(spawnType));
         spawnTimer = spawnPeriod;

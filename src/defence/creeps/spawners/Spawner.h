@@ -7,6 +7,13 @@ namespace zelmo {
 /// Puts creeps on a track. The kinds decide when; a `SpawnerController` on the same object starts them.
 class Spawner : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Active{"Active"};
+        static constexpr StateName Finished{"Finished"};
+        static constexpr StateName Idle{"Idle"};
+        static constexpr StateName Paused{"Paused"};
+    };
+
     static constexpr int NoLimit = -1;
     static constexpr int RandomLane = -1;
 
@@ -15,7 +22,7 @@ public:
     std::string parentObjectName = "100_GameplayLayer";
     bool countsOnProgressBar = true; ///< its creeps lengthen the bar of a defence level
 
-    virtual void StartSpawning() { GotoState("Active"); }
+    virtual void StartSpawning() { GotoState(States::Active); }
     /// As far as it is known beforehand.
     virtual int GetTotalCreepsToSpawn() const { return 0; }
     bool canSpawn() const { return spawnLimit == NoLimit || numSpawned < spawnLimit; }

@@ -33,7 +33,7 @@ void SpawnerController::trackCharacter(Character& character)
     spawns.emplace_back(character);
     character.Register_OnStateBegan(*this,
                                     [this](const StateMachine::State& state, const StateMachine::State*) {
-                                        if (state.name == "dead")
+                                        if (state.name == Character::States::Dead)
                                             HandleTrackedDeath();
                                     });
 }
@@ -84,7 +84,9 @@ float SpawnerController::getProgressBarEventValue(float maxValue) const
 
 int SpawnerController::CountAlive() const
 {
-    const auto isAlive = [](const Ref<Character>& creep) { return creep && !creep->IsInState("dead"); };
+    const auto isAlive = [](const Ref<Character>& creep) {
+        return creep && !creep->IsInState(Character::States::Dead);
+    };
     return static_cast<int>(std::ranges::count_if(spawns, isAlive));
 }
 
@@ -104,8 +106,9 @@ void SpawnerController::handleCreateCharacter(Character& character)
 
 void SpawnerController::handleSpawnerStateBegan()
 {
-    if (std::ranges::all_of(spawners,
-                            [](const Ref<Spawner>& spawner) { return spawner->IsInState("Finished"); }))
+    if (std::ranges::all_of(spawners, [](const Ref<Spawner>& spawner) {
+            return spawner->IsInState(Spawner::States::Finished);
+        }))
         handleSpawnersFinished();
 }
 

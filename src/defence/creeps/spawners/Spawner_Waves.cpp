@@ -55,7 +55,7 @@ void Spawner_Waves::ActiveUpdate()
     if (nextSpawnIndex < spawnList.size() && activeTime >= spawnList[nextSpawnIndex].spawnTime)
         Release(spawnList[nextSpawnIndex++]);
     if (nextSpawnIndex == spawnList.size())
-        GotoState("Finished");
+        GotoState(States::Finished);
 }
 
 void Spawner_Waves::Release(const SpawnData& entry)

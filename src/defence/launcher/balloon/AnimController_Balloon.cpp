@@ -24,18 +24,18 @@ constexpr float SideContactDegrees = 25; ///< a contact this near the x axis squ
 void AnimController_Balloon::InitStates()
 {
     using Self = AnimController_Balloon;
-    const auto onlyToReset = [](const State& next) { return next.name == "reset"; };
+    const auto onlyToReset = [](const State& next) { return next.name == States::Reset; };
 
-    AddState({.name = "reset"});
+    AddState({.name = States::Reset});
     for (const AnimationData& data : animationData)
-        AddState({.name = data.name,
+        AddState({.name = StateName::FromText(data.name),
                   .OnStateBegin = [this, &data] { IdleBegin(data); },
                   .OnStateEnd = &Self::IdleEnd});
-    AddState({.name = "flight", .OnStateBegin = &Self::FlightBegin});
-    AddState({.name = "explode",
+    AddState({.name = States::Flight, .OnStateBegin = &Self::FlightBegin});
+    AddState({.name = States::Explode,
               .OnStateBegin = [this] { PlayEnding(&AnimationData::explodeAnim); },
               .IsTransitionOutAllowed = onlyToReset});
-    AddState({.name = "burst",
+    AddState({.name = States::Burst,
               .OnStateBegin = [this] { PlayEnding(&AnimationData::transitionFailureAnim); },
               .IsTransitionOutAllowed = onlyToReset});
 }
@@ -65,14 +65,14 @@ void AnimController_Balloon::OnCreate()
     }
 
     if (auto* balloon = Get<Balloon>()) {
-        const auto entering = [this](std::string_view state) {
+        const auto entering = [this](StateName state) {
             return [this, state](Balloon&, const std::string& stageName) { LeaveIdle(state, stageName); };
         };
         balloon->OnVolumeUpdate.Add(*this, &AnimController_Balloon::Notify_BalloonVolumeUpdate);
         balloon->OnStageUpdate.Add(*this, &AnimController_Balloon::Notify_BalloonStageUpdate);
-        balloon->OnBurst.Add(*this, entering("burst"));
-        balloon->OnExplode.Add(*this, entering("explode"));
-        balloon->OnFlight.Add(*this, entering("flight"));
+        balloon->OnBurst.Add(*this, entering(States::Burst));
+        balloon->OnExplode.Add(*this, entering(States::Explode));
+        balloon->OnFlight.Add(*this, entering(States::Flight));
     }
 }
 
@@ -159,11 +159,11 @@ void AnimController_Balloon::Notify_BalloonVolumeUpdate(Balloon&, float newVolum
 void AnimController_Balloon::Notify_BalloonStageUpdate(Balloon&, const std::string& newStage,
                                                        const std::string&, bool)
 {
-    if (GetAnimationDataForStage(newStage) && !IsInState("flight"))
-        GotoState(newStage);
+    if (GetAnimationDataForStage(newStage) && !IsInState(States::Flight))
+        GotoState(StateName::FromText(newStage));
 }
 
-void AnimController_Balloon::LeaveIdle(std::string_view state, std::string_view stageName)
+void AnimController_Balloon::LeaveIdle(StateName state, std::string_view stageName)
 {
     currentAnimationData = GetAnimationDataForStage(stageName);
     GotoState(state);

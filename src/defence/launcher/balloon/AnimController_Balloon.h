@@ -16,6 +16,13 @@ class SphereCollider;
 /// The sprite and the solid collider are on the child "SpriteRoot/Sprite".
 class AnimController_Balloon final : public AnimController {
 public:
+    struct States {
+        static constexpr StateName Flight{"flight"};
+        static constexpr StateName Reset{"reset"};
+        static constexpr StateName Explode{"explode"};
+        static constexpr StateName Burst{"burst"};
+    };
+
     /// The clips of one stage. An empty name plays nothing.
     struct AnimationData {
         std::string name = "fillState"; ///< that of the balloon's stage
@@ -63,7 +70,7 @@ private:
     void Notify_BalloonStageUpdate(Balloon& balloon, const std::string& newStage, const std::string& oldStage,
                                    bool bursting);
     /// Enters "flight", "burst" or "explode" with the clips of that stage.
-    void LeaveIdle(std::string_view state, std::string_view stageName);
+    void LeaveIdle(StateName state, std::string_view stageName);
 
     void IdleBegin(const AnimationData& data);
     void IdleEnd();

@@ -59,22 +59,25 @@ void Balloon::SendLocations()
 
 void Balloon::InitStates()
 {
-    AddState({.name = "reset", .OnStateBegin = &Balloon::ResetBegin});
+    AddState({.name = States::Reset, .OnStateBegin = &Balloon::ResetBegin});
 
     std::ranges::stable_sort(balloonStageData, {}, UpperBoundOf);
     for (StageData& stage : balloonStageData) {
         const auto begin = [this, &stage](const State&, const State* oldState) {
             StageBegin(stage, oldState);
         };
-        AddState({.name = stage.name, .OnStateBegin = begin, .OnStateUpdate = &Balloon::StageUpdate});
+        AddState({.name = StateName::FromText(stage.name),
+                  .OnStateBegin = begin,
+                  .OnStateUpdate = &Balloon::StageUpdate});
     }
 
-    AddState(
-        {.name = "burst", .OnStateBegin = &Balloon::BurstBegin, .OnStateUpdate = &Balloon::RemoveWhenDue});
-    AddState({.name = "explode",
+    AddState({.name = States::Burst,
+              .OnStateBegin = &Balloon::BurstBegin,
+              .OnStateUpdate = &Balloon::RemoveWhenDue});
+    AddState({.name = States::Explode,
               .OnStateBegin = &Balloon::ExplodeBegin,
               .OnStateUpdate = &Balloon::RemoveWhenDue,
-              .IsTransitionOutAllowed = [](const State& next) { return next.name == "reset"; }});
+              .IsTransitionOutAllowed = [](const State& next) { return next.name == States::Reset; }});
 }
 
 void Balloon::OnCreate()
@@ -118,7 +121,7 @@ void Balloon::OnStart()
     Send<BalloonEvent_Created>(balloonType, defaultVolume, GenerateJSONForStages());
     SendLocations();
 
-    GotoState("reset");
+    GotoState(States::Reset);
     projectile->Register_OnStateBegan(*this, &Balloon::Notify_ProjectileState);
     body->centreOfMass = Vec3(centerOfMass, 0);
     triggerCollider->SetEnabled(false);
@@ -175,7 +178,7 @@ bool Balloon::GotoStageForVolume(float value)
         Log::Warning("Balloon:GotoStageForVolume: New stage is null.");
         return false;
     }
-    return stage != currentStage && GotoState(stage->name);
+    return stage != currentStage && GotoState(StateName::FromText(stage->name));
 }
 
 float Balloon::GetStageVolume(std::string_view stageName) const
@@ -235,13 +238,13 @@ void Balloon::FillBalloon(float rate, float deltaTime)
 void Balloon::Burst()
 {
     if (currentStage && !IsExploded())
-        GotoState("burst");
+        GotoState(States::Burst);
 }
 
 void Balloon::Explode()
 {
     if (currentStage)
-        GotoState("explode");
+        GotoState(States::Explode);
 }
 
 void Balloon::ResetBegin()
@@ -262,9 +265,9 @@ void Balloon::StageBegin(StageData& stage, const State* oldState)
     currentHitConditions = stage.hitConditions;
 
     const bool bursting = bBurstOnStageTransition && ShouldBurst(stage.burstChance);
-    OnStageUpdate(*this, stage.name, oldState ? oldState->name : "none", bursting);
+    OnStageUpdate(*this, stage.name, oldState ? std::string(oldState->name.Text()) : "none", bursting);
     if (bursting)
-        GotoState("burst");
+        GotoState(States::Burst);
 }
 
 void Balloon::StageUpdate()
@@ -275,7 +278,7 @@ void Balloon::StageUpdate()
 
 void Balloon::Notify_ProjectileState(const State& newState, const State*)
 {
-    if (newState.name != "flight")
+    if (newState.name != Projectile::States::Flight)
         return;
     Start(SendFlick());
     projectile->Unregister_OnStateBegan(*this);
@@ -361,7 +364,7 @@ void Balloon::ExplodeBegin()
 void Balloon::RemoveWhenDue()
 {
     if (Time::SinceLoad() > destroyTime)
-        Object().Destroy(IsInState("burst") ? BurstDestroyDelay : ExplodeDestroyDelay);
+        Object().Destroy(IsInState(States::Burst) ? BurstDestroyDelay : ExplodeDestroyDelay);
 }
 
 void Balloon::Spray(float dropletsPerVolume)

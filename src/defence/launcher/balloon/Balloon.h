@@ -24,6 +24,12 @@ class SphereCollider;
 /// Its object needs a `Body`, a `Projectile` and the children "SpriteRoot" and "Balloon_Trigger".
 class Balloon final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Reset{"reset"};
+        static constexpr StateName Burst{"burst"};
+        static constexpr StateName Explode{"explode"};
+    };
+
     struct StageData {
         std::string name = "stageState";
         float volumeMaximum = -1; ///< the stage holds volumes below this; negative for no upper bound
@@ -90,7 +96,7 @@ public:
     /// These two do nothing before the start.
     void Burst();
     void Explode();
-    bool IsExploded() const { return IsInState("explode") || IsInState("burst"); }
+    bool IsExploded() const { return IsInState(States::Explode) || IsInState(States::Burst); }
     bool IsGrabbable() const;
 
     /// Null before the start.

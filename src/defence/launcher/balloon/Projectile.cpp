@@ -8,29 +8,30 @@ namespace zelmo {
 
 void Projectile::InitStates()
 {
-    AddState({.name = "reset", .OnStateBegin = &Projectile::Hold, .OnStateUpdate = [this] {
-                  GotoState("stationary");
+    AddState({.name = States::Reset, .OnStateBegin = &Projectile::Hold, .OnStateUpdate = [this] {
+                  GotoState(States::Stationary);
               }});
-    AddState({.name = "stationary", .OnStateBegin = &Projectile::Hold});
-    AddState(
-        {.name = "flight", .OnStateBegin = &Projectile::Release, .OnStateUpdate = &Projectile::FaceVelocity});
+    AddState({.name = States::Stationary, .OnStateBegin = &Projectile::Hold});
+    AddState({.name = States::Flight,
+              .OnStateBegin = &Projectile::Release,
+              .OnStateUpdate = &Projectile::FaceVelocity});
 }
 
 void Projectile::OnCreate()
 {
     StateMachineObject::OnCreate();
     body = Get<Body>();
-    GotoState("reset");
+    GotoState(States::Reset);
 }
 
 bool Projectile::LaunchProjectile(Vec3 trajectory, float acceleration, float angularAcceleration)
 {
-    if (!IsInState("stationary")) {
+    if (!IsInState(States::Stationary)) {
         Log::Warning("Projectile:LaunchProjectile: Failure to launch.  Invalid state: {}",
                      GetCurrentStateName());
         return false;
     }
-    if (!GotoState("flight")) {
+    if (!GotoState(States::Flight)) {
         Log::Warning("Projectile:LaunchProjectile: Failed to launch.");
         return false;
     }

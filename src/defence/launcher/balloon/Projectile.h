@@ -9,6 +9,12 @@ class Body;
 /// A body that is held still until it is launched. Its states are "reset", "stationary" and "flight".
 class Projectile final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Stationary{"stationary"};
+        static constexpr StateName Reset{"reset"};
+        static constexpr StateName Flight{"flight"};
+    };
+
     enum class OrientationMode {
         None,
         Missile, ///< its up axis follows its velocity
@@ -20,7 +26,7 @@ public:
 
     /// The acceleration acts for one physics step. Refused unless it is "stationary".
     bool LaunchProjectile(Vec3 trajectory, float acceleration, float angularAcceleration);
-    bool IsInFlight() const { return IsInState("flight"); }
+    bool IsInFlight() const { return IsInState(States::Flight); }
 
 private:
     void InitStates() override;

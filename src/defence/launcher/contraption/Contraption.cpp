@@ -43,18 +43,19 @@ constexpr float ShortestTether = 0.01F;
 void Contraption::InitStates()
 {
     using Self = Contraption;
-    AddState({.name = "reset", .OnStateBegin = &Self::ResetBegin, .OnStateUpdate = &Self::FollowBalloon});
-    AddState({.name = "loaded",
+    AddState(
+        {.name = States::Reset, .OnStateBegin = &Self::ResetBegin, .OnStateUpdate = &Self::FollowBalloon});
+    AddState({.name = States::Loaded,
               .OnStateBegin = &Self::LoadedBegin,
               .OnStateUpdate = &Self::LoadedUpdate,
               .OnStateEnd = &Self::LoadedEnd});
-    AddState({.name = "unloaded", .OnStateUpdate = &Self::FollowBalloon});
-    AddState({.name = "fire", .OnStateBegin = &Self::FireBegin, .OnStateUpdate = &Self::FollowBalloon});
-    AddState({.name = "reload",
+    AddState({.name = States::Unloaded, .OnStateUpdate = &Self::FollowBalloon});
+    AddState({.name = States::Fire, .OnStateBegin = &Self::FireBegin, .OnStateUpdate = &Self::FollowBalloon});
+    AddState({.name = States::Reload,
               .OnStateBegin = &Self::ReloadBegin,
               .OnStateUpdate = &Self::FaceClawAndSpout,
-              .IsTransitionOutAllowed = [](const State& next) { return next.name == "loaded"; }});
-    AddState({.name = "burst"});
+              .IsTransitionOutAllowed = [](const State& next) { return next.name == States::Loaded; }});
+    AddState({.name = States::Burst});
 }
 
 void Contraption::OnCreate()
@@ -158,14 +159,14 @@ bool Contraption::LaunchProjectile(Vec3 trajectory, float accel)
     launchTrajectory = trajectory;
     launchAccel = accel;
     SoundManager_DF::Play(DefenceSound::CON_Flick);
-    return GotoState("fire");
+    return GotoState(States::Fire);
 }
 
 void Contraption::Reset()
 {
     if (balloon_loaded)
         balloon_loaded->Object().Destroy();
-    GotoState("reset");
+    GotoState(States::Reset);
 }
 
 void Contraption::ResetBegin()
@@ -173,7 +174,7 @@ void Contraption::ResetBegin()
     ammoCount = static_cast<float>(ammoInitial);
     if (fillProgressBar)
         fillProgressBar->Initialize(static_cast<float>(specialMeterMax), 0);
-    GotoState("reload");
+    GotoState(States::Reload);
 }
 
 void Contraption::LoadedBegin()
@@ -209,7 +210,7 @@ void Contraption::LoadedEnd(const State& newState, const State&)
     flickLockoutTimer = flickLockout;
     NotifyFlickAllowedUpdate(false, false);
     if (pump)
-        pump->DetachBalloon(newState.name == "burst");
+        pump->DetachBalloon(newState.name == States::Burst);
 }
 
 void Contraption::FireBegin()
@@ -225,7 +226,7 @@ void Contraption::FireBegin()
         balloon.Object().Destroy();
     }
     reloadDuration = reloadCooldownFlick;
-    GotoState("reload");
+    GotoState(States::Reload);
 }
 
 void Contraption::Notify_Burst()
@@ -233,12 +234,12 @@ void Contraption::Notify_Burst()
     SetSpecialMeter(specialMeter + balloon_loaded->CurrentStage()->specialMeterBurstBonus);
     UnloadBalloon(true);
     reloadDuration = reloadCooldownBurst;
-    GotoState("reload");
+    GotoState(States::Reload);
 }
 
 void Contraption::ReloadBegin(const State&, const State* oldState)
 {
-    Start(oldState && oldState->name == "burst" ? ReloadAfterBurst() : Reload());
+    Start(oldState && oldState->name == States::Burst ? ReloadAfterBurst() : Reload());
 }
 
 Routine Contraption::Reload()
@@ -302,7 +303,7 @@ void Contraption::LoadBalloon()
     }
     balloon_loaded->OnBurst.Add(*this, &Contraption::Notify_Burst);
     --ammoCount;
-    GotoState("loaded");
+    GotoState(States::Loaded);
 }
 
 void Contraption::UnloadBalloon(bool balloonBurst)
@@ -311,7 +312,7 @@ void Contraption::UnloadBalloon(bool balloonBurst)
         return;
     balloon_loaded->OnBurst.Remove(*this);
     balloon_loaded = nullptr;
-    GotoState(balloonBurst ? "burst" : "unloaded");
+    GotoState(balloonBurst ? States::Burst : States::Unloaded);
 }
 
 void Contraption::IncreaseScore(int points)

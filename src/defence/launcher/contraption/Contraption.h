@@ -33,6 +33,15 @@ class AnimController_Contraption final : public Component {};
 /// Its children are "TetherAnchor", "Claw", "Claw/ClawSprite", "Spout" and "TetherLine".
 class Contraption final : public StateMachineObject, public BalloonStock {
 public:
+    struct States {
+        static constexpr StateName Reset{"reset"};
+        static constexpr StateName Loaded{"loaded"};
+        static constexpr StateName Unloaded{"unloaded"};
+        static constexpr StateName Fire{"fire"};
+        static constexpr StateName Reload{"reload"};
+        static constexpr StateName Burst{"burst"};
+    };
+
     std::string contraptionLoadoutName = "ContraptionLoadout";
     Vec2 socket_launch{0}; ///< where the balloon is held, from the contraption's place
     Ref<Pump> pump;

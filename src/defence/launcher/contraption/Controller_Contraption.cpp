@@ -20,10 +20,12 @@ constexpr float FillSeconds = 0.05F;
 void Controller_Contraption::InitStates()
 {
     using Self = Controller_Contraption;
-    AddState({.name = "idle"});
-    AddState({.name = "flick", .OnStateUpdate = &Self::UpdateTether});
-    AddState({.name = "retract", .OnStateBegin = &Self::RetractBegin, .OnStateUpdate = &Self::RetractUpdate});
-    AddState({.name = "disabled"});
+    AddState({.name = States::Idle});
+    AddState({.name = States::Flick, .OnStateUpdate = &Self::UpdateTether});
+    AddState({.name = States::Retract,
+              .OnStateBegin = &Self::RetractBegin,
+              .OnStateUpdate = &Self::RetractUpdate});
+    AddState({.name = States::Disabled});
 }
 
 void Controller_Contraption::OnCreate()
@@ -33,7 +35,7 @@ void Controller_Contraption::OnCreate()
     trajectoryArrow = Object().GetInChildren<TrajectoryArrow>();
     if (trajectoryArrow)
         trajectoryArrow->Object().SetActive(false);
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Controller_Contraption::RegisterInputEvents()
@@ -51,13 +53,13 @@ void Controller_Contraption::RegisterInputEvents()
 void Controller_Contraption::OnPause()
 {
     Controller::OnPause();
-    if (IsInState("flick"))
-        GotoState("retract");
+    if (IsInState(States::Flick))
+        GotoState(States::Retract);
 }
 
 void Controller_Contraption::BeginFlick()
 {
-    GotoState("flick");
+    GotoState(States::Flick);
     const Vec2 balloon = contraption->GetLoadedPosition();
     flickAttributes.Begin(balloon, balloon);
     if (trajectoryArrow)
@@ -76,7 +78,7 @@ bool Controller_Contraption::Input_OnFingerDown()
 
 bool Controller_Contraption::Input_OnFingerMove(int, Vec2 fingerPos)
 {
-    if (IsInState("flick"))
+    if (IsInState(States::Flick))
         flickAttributes.flick_TetherPosition = FingerInWorld(fingerPos);
     return true;
 }
@@ -93,7 +95,7 @@ void Controller_Contraption::UpdateTether()
     flickAttributes.Run(Time::Delta(), [this] {
         if (flickAttributes.bDragBalloon)
             contraption->UpdateLoadedPosition(flickAttributes.flick_BasePosition);
-        return !IsInState("idle");
+        return !IsInState(States::Idle);
     });
 }
 
@@ -107,7 +109,7 @@ void Controller_Contraption::RetractUpdate()
     UpdateTether();
     if (!contraption->IsLoaded() || glm::distance(contraption->GetLoadedPosition(),
                                                   flickAttributes.flick_TetherPosition) < RetractTolerance)
-        GotoState("idle");
+        GotoState(States::Idle);
 }
 
 bool Controller_Contraption::IsStrongEnough() const
@@ -120,10 +122,10 @@ bool Controller_Contraption::IsStrongEnough() const
 
 void Controller_Contraption::launch()
 {
-    if (!IsInState("flick"))
+    if (!IsInState(States::Flick))
         return;
     if (!IsStrongEnough()) {
-        GotoState("retract");
+        GotoState(States::Retract);
         return;
     }
 
@@ -137,7 +139,7 @@ void Controller_Contraption::launch()
         trajectoryArrow->LookAt(direction, Vec2(0));
         trajectoryArrow->SetStrength((accel - launch_SpeedMin) / (launch_SpeedMax - launch_SpeedMin));
     }
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void AutoThrower::OnStart()

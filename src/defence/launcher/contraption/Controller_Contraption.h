@@ -12,6 +12,13 @@ class TrajectoryArrow;
 /// balloon back. Its states are "idle", "flick", "retract" and "disabled".
 class Controller_Contraption : public Controller {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Flick{"flick"};
+        static constexpr StateName Retract{"retract"};
+        static constexpr StateName Disabled{"disabled"};
+    };
+
     struct FlickAttributes : FlickSpring {
         bool bDragBalloon = false; ///< the balloon follows the base point
         float dragThreshold = -1;  ///< when above 0, the shortest pull that launches

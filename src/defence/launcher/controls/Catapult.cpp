@@ -20,26 +20,26 @@ constexpr float SpinEitherWay = 0.5F;
 
 void Catapult::InitStates()
 {
-    AddState({.name = "reset", .OnStateBegin = [this] { GotoState("reload"); }});
-    AddState({.name = "reload",
+    AddState({.name = States::Reset, .OnStateBegin = [this] { GotoState(States::Reload); }});
+    AddState({.name = States::Reload,
               .OnStateBegin = &Catapult::ReloadBegin,
               .OnStateUpdate = &Catapult::ReloadUpdate,
-              .IsTransitionOutAllowed = [](const State& next) { return next.name == "loaded"; }});
-    AddState({.name = "loaded", .OnStateEnd = &Catapult::PumpDetach, .IsTransitionOutAllowed = [this] {
+              .IsTransitionOutAllowed = [](const State& next) { return next.name == States::Loaded; }});
+    AddState({.name = States::Loaded, .OnStateEnd = &Catapult::PumpDetach, .IsTransitionOutAllowed = [this] {
                   return balloon_loaded != nullptr;
               }});
-    AddState({.name = "drag"});
-    AddState(
-        {.name = "drop", .OnStateBegin = [this] { Throw("Catapult:DropBegin: Failed to drop balloon."); }});
-    AddState(
-        {.name = "fire", .OnStateBegin = [this] { Throw("Catapult:FireBegin: Failed to launch balloon."); }});
-    AddState({.name = "pumpFail", .OnStateBegin = &Catapult::PumpFailBegin});
+    AddState({.name = States::Drag});
+    AddState({.name = States::Drop,
+              .OnStateBegin = [this] { Throw("Catapult:DropBegin: Failed to drop balloon."); }});
+    AddState({.name = States::Fire,
+              .OnStateBegin = [this] { Throw("Catapult:FireBegin: Failed to launch balloon."); }});
+    AddState({.name = States::PumpFail, .OnStateBegin = &Catapult::PumpFailBegin});
 }
 
 void Catapult::OnStart()
 {
     LayerObject::OnStart();
-    GotoState("reset");
+    GotoState(States::Reset);
 }
 
 Vec3 Catapult::GetLaunchPosition() const
@@ -66,7 +66,7 @@ bool Catapult::LaunchProjectile(Vec3 trajectory, float accel)
     }
     launchTrajectory = trajectory;
     launchAccel = accel;
-    return GotoState(IsInState("drag") ? "drop" : "fire");
+    return GotoState(IsInState(States::Drag) ? States::Drop : States::Fire);
 }
 
 void Catapult::Throw(std::string_view failureWarning)
@@ -75,7 +75,7 @@ void Catapult::Throw(std::string_view failureWarning)
     if (!balloon_loaded->Get<Projectile>()->LaunchProjectile(launchTrajectory, launchAccel, spin))
         Log::Warning("{}", failureWarning);
     UnloadBalloon();
-    GotoState("reload");
+    GotoState(States::Reload);
 }
 
 void Catapult::ReloadBegin()
@@ -99,13 +99,13 @@ void Catapult::PumpFailBegin()
 {
     balloon_loaded->Get<Body>()->SetVelocity(Down);
     UnloadBalloon();
-    GotoState("reload");
+    GotoState(States::Reload);
 }
 
 void Catapult::Notify_BalloonState(const State& newState, const State*)
 {
-    if (newState.name == "explode" || newState.name == "burst")
-        GotoState("pumpFail");
+    if (newState.name == Balloon::States::Explode || newState.name == Balloon::States::Burst)
+        GotoState(States::PumpFail);
 }
 
 void Catapult::LoadBalloon()
@@ -119,7 +119,7 @@ void Catapult::LoadBalloon()
     balloon_loaded->Register_OnStateBegan(*this, &Catapult::Notify_BalloonState);
     if (pump)
         pump->AttachBalloon(balloon_loaded);
-    GotoState("loaded");
+    GotoState(States::Loaded);
 }
 
 void Catapult::UnloadBalloon()
@@ -130,12 +130,12 @@ void Catapult::UnloadBalloon()
 
 void Controller_Catapult::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "flick", .OnStateUpdate = &Controller_Catapult::FlickUpdate});
-    AddState({.name = "drag",
-              .OnStateBegin = [this] { catapult->GotoState("drag"); },
+    AddState({.name = States::Idle});
+    AddState({.name = States::Flick, .OnStateUpdate = &Controller_Catapult::FlickUpdate});
+    AddState({.name = States::Drag,
+              .OnStateBegin = [this] { catapult->GotoState(Catapult::States::Drag); },
               .OnStateUpdate = &Controller_Catapult::UpdateTether});
-    AddState({.name = "disabled"});
+    AddState({.name = States::Disabled});
 }
 
 void Controller_Catapult::OnStart()
@@ -143,10 +143,10 @@ void Controller_Catapult::OnStart()
     Controller::OnStart();
     catapult = Get<Catapult>();
     catapult->Register_OnStateBegan(*this, [this](const State& newState, const State*) {
-        if (newState.name == "pumpFail")
-            GotoState("disabled");
+        if (newState.name == Catapult::States::PumpFail)
+            GotoState(States::Disabled);
     });
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Controller_Catapult::RegisterInputEvents()
@@ -161,14 +161,14 @@ void Controller_Catapult::RegisterInputEvents()
 
 bool Controller_Catapult::Input_OnFingerDown(int, Vec2 fingerPos)
 {
-    if (catapult->IsLoaded() && GotoState("flick"))
+    if (catapult->IsLoaded() && GotoState(States::Flick))
         flickAttributes.Begin(FingerInWorld(fingerPos), catapult->GetLoadedPosition());
     return true;
 }
 
 bool Controller_Catapult::Input_OnFingerMove(int, Vec2 fingerPos)
 {
-    if (IsInState("flick") || IsInState("drag"))
+    if (IsInState(States::Flick) || IsInState(States::Drag))
         flickAttributes.flick_TetherPosition = FingerInWorld(fingerPos);
     return true;
 }
@@ -176,11 +176,11 @@ bool Controller_Catapult::Input_OnFingerMove(int, Vec2 fingerPos)
 bool Controller_Catapult::Input_OnFingerUp(int, Vec2 fingerPos, float)
 {
     const float travel = glm::distance(flickAttributes.flick_StartPosition, FingerInWorld(fingerPos));
-    if (IsInState("drag"))
+    if (IsInState(States::Drag))
         catapult->LaunchProjectile(Down, dragAttributes.drag_LaunchStrength);
-    else if (IsInState("flick") && travel >= ShortestFlick)
+    else if (IsInState(States::Flick) && travel >= ShortestFlick)
         Flick();
-    GotoState("idle");
+    GotoState(States::Idle);
     return true;
 }
 
@@ -207,7 +207,7 @@ void Controller_Catapult::FlickUpdate()
     const float lag = glm::distance(finger, flickAttributes.flick_BasePosition);
     if (travel >= drag.drag_DistanceThreshold &&
         lag <= travel / drag.drag_BaseDeltaBasis * drag.drag_BaseDeltaThreshold)
-        GotoState("drag");
+        GotoState(States::Drag);
 }
 
 } // namespace zelmo

@@ -14,13 +14,23 @@ class Pump;
 /// left. Its states are "reset", "reload", "loaded", "drag", "drop", "fire" and "pumpFail".
 class Catapult final : public LayerObject {
 public:
+    struct States {
+        static constexpr StateName Reload{"reload"};
+        static constexpr StateName Reset{"reset"};
+        static constexpr StateName Loaded{"loaded"};
+        static constexpr StateName Drag{"drag"};
+        static constexpr StateName Drop{"drop"};
+        static constexpr StateName Fire{"fire"};
+        static constexpr StateName PumpFail{"pumpFail"};
+    };
+
     Template balloon_template;
     Vec2 socket_launch{0};
     Ref<Pump> pump;
     float reloadCooldown = 0.1F; ///< seconds
 
     Balloon* Balloon_loaded() const { return balloon_loaded; }
-    bool IsLoaded() const { return balloon_loaded && (IsInState("loaded") || IsInState("drag")); }
+    bool IsLoaded() const { return balloon_loaded && (IsInState(States::Loaded) || IsInState(States::Drag)); }
     Vec3 GetLaunchPosition() const;
     Vec2 GetLoadedPosition() const;
     void UpdateLoadedPosition(Vec2 newPosition);
@@ -50,6 +60,13 @@ private:
 /// instead, and letting go then drops it. Its states are "idle", "flick", "drag" and "disabled".
 class Controller_Catapult final : public Controller {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Flick{"flick"};
+        static constexpr StateName Drag{"drag"};
+        static constexpr StateName Disabled{"disabled"};
+    };
+
     struct DragAttributes {
         float drag_DistanceThreshold = 5000; ///< how far the finger must have travelled
         /// The balloon may lag behind it by at most threshold / basis of that way.

@@ -37,7 +37,7 @@ void Controller_Grabber::OnStart()
     if (!balloon)
         return;
     balloon->Register_OnStateBegan(*this, [this](const Balloon::State& newState, const Balloon::State*) {
-        if (newState.name == "reset")
+        if (newState.name == Balloon::States::Reset)
             ReturnToRest();
     });
 }
@@ -74,9 +74,9 @@ void Controller_Grabber::OnFingerDown(int fingerIndex, Vec2 fingerPos)
     desiredPosition = Object().Position();
     initialTouchDelta = desiredPosition - layer->ScreenToWorld(fingerPos);
 
-    grabberState = balloon->IsInState("attached") ? GrabberState::Fill : GrabberState::Tether;
+    grabberState = balloon->IsInState(Stages::Attached) ? GrabberState::Fill : GrabberState::Tether;
     if (IsInState(GrabberState::Fill))
-        balloon->GotoState("fill");
+        balloon->GotoState(Stages::Fill);
     if (targetCamera)
         targetCamera->FocusThenStop();
 }
@@ -96,7 +96,7 @@ void Controller_Grabber::OnFingerMove(int fingerIndex, Vec2 fingerPos)
 {
     const bool pulls =
         fingerIndex == fingerIndex_Tether && glm::distance(fingerPos, initialTouchPos) > FillSlackPixels;
-    if (IsInState(GrabberState::Fill) && pulls && balloon->GotoState("free"))
+    if (IsInState(GrabberState::Fill) && pulls && balloon->GotoState(Stages::Free))
         grabberState = GrabberState::Tether;
     Follow(fingerIndex, fingerPos);
 }
@@ -105,7 +105,7 @@ void Controller_Grabber::OnFingerUp(int fingerIndex, Vec2, float)
 {
     if (IsInState(GrabberState::Fill)) {
         grabberState = GrabberState::Idle;
-        balloon->GotoState("attached");
+        balloon->GotoState(Stages::Attached);
     }
     if (!IsInState(GrabberState::Tether) || fingerIndex != fingerIndex_Tether)
         return;

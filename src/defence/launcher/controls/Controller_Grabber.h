@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/StateName.h"
 #include "defence/launcher/controls/FreeHandController.h"
 
 namespace zelmo {
@@ -14,6 +15,12 @@ class Controller_CameraTarget;
 class Controller_Grabber final : public FreeHandController {
 public:
     enum class GrabberState { Idle, Fill, Free, Tether };
+    /// The stages that a grabbed balloon must have, which it passes through in this order.
+    struct Stages {
+        static constexpr StateName Attached{"attached"};
+        static constexpr StateName Fill{"fill"};
+        static constexpr StateName Free{"free"};
+    };
 
     Ref<DFLayer> layer; ///< the nearest one above when not set
     Ref<Controller_CameraTarget> targetCamera;

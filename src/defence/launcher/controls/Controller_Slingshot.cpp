@@ -13,7 +13,7 @@ void Controller_Slingshot::OnStart()
     body = projectile->Get<Body>();
     initialPosition = Object().Position();
     projectile->Register_OnStateBegan(*this, [this](const State& newState, const State*) {
-        if (IsOn() && newState.name == "reset")
+        if (IsOn() && newState.name == Projectile::States::Reset)
             GotoState(SlingshotState::Reset);
     });
 }

@@ -7,17 +7,17 @@ namespace zelmo {
 
 void AnimController_StagedPump::InitStates()
 {
-    for (const char* name : {"prepare", "attach", "detachedIdle"})
-        AddState({.name = name, .OnStateBegin = [this, name] { Play(name); }});
-    AddState({.name = "attachedIdle", .OnStateBegin = &AnimController_StagedPump::AttachedIdleBegin});
-    AddState({.name = "primedInject", .OnStateBegin = &AnimController_StagedPump::PrimedInjectBegin});
-    AddPassingState("detach", "detachedIdle");
-    AddPassingState("burstRecovery", "attach");
+    for (const StateName name : {States::Prepare, States::Attach, States::DetachedIdle})
+        AddState({.name = name, .OnStateBegin = [this, name] { Play(name.Text()); }});
+    AddState({.name = States::AttachedIdle, .OnStateBegin = &AnimController_StagedPump::AttachedIdleBegin});
+    AddState({.name = States::PrimedInject, .OnStateBegin = &AnimController_StagedPump::PrimedInjectBegin});
+    AddPassingState(States::Detach, States::DetachedIdle);
+    AddPassingState(States::BurstRecovery, States::Attach);
 }
 
-void AnimController_StagedPump::AddPassingState(const char* name, const char* next)
+void AnimController_StagedPump::AddPassingState(StateName name, StateName next)
 {
-    const auto begin = [this, name, next] { Play(name, *this, [this, next] { GotoState(next); }); };
+    const auto begin = [this, name, next] { Play(name.Text(), *this, [this, next] { GotoState(next); }); };
     AddState({.name = name, .OnStateBegin = begin});
 }
 
@@ -32,14 +32,15 @@ void AnimController_StagedPump::OnCreate()
 void AnimController_StagedPump::OnStart()
 {
     Get<Pump>()->Register_OnStateBegan(*this, &AnimController_StagedPump::Notify_PumpState);
-    GotoState("detach");
+    GotoState(States::Detach);
 }
 
 void AnimController_StagedPump::Notify_PumpState(const State& newState, const State*)
 {
-    static constexpr std::pair<std::string_view, std::string_view> Showing[] = {
-        {"idle", "attachedIdle"}, {"attach", "attach"},       {"detach", "detach"},
-        {"pump", "primedInject"}, {"burst", "burstRecovery"}, {"prepare", "prepare"},
+    static constexpr std::pair<StateName, StateName> Showing[] = {
+        {Pump::States::Idle, States::AttachedIdle},   {Pump::States::Attach, States::Attach},
+        {Pump::States::Detach, States::Detach},       {Pump::States::Pump, States::PrimedInject},
+        {Pump::States::Burst, States::BurstRecovery}, {Pump::States::Prepare, States::Prepare},
     };
     for (const auto& [pumpState, ownState] : Showing)
         if (pumpState == newState.name)

@@ -7,22 +7,23 @@ namespace zelmo {
 
 void Pump::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "pump",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Pump,
               .OnStateBegin = &Pump::PumpBegin,
               .OnStateUpdate = &Pump::PumpUpdate,
               .OnStateEnd = &Pump::PumpEnd,
               .IsTransitionInAllowed = &Pump::MayPump});
-    AddState({.name = "pumpFail", .OnStateBegin = [this] { DetachBalloon(false); }});
-    AddState({.name = "detach", .OnStateUpdate = &Pump::StopPump});
-    AddState({.name = "burst", .OnStateUpdate = &Pump::StopPump});
-    AddState({.name = "attach"});
-    AddState({.name = "prepare"});
+    AddState({.name = States::PumpFail, .OnStateBegin = [this] { DetachBalloon(false); }});
+    AddState({.name = States::Detach, .OnStateUpdate = &Pump::StopPump});
+    AddState({.name = States::Burst, .OnStateUpdate = &Pump::StopPump});
+    AddState({.name = States::Attach});
+    AddState({.name = States::Prepare});
 }
 
 bool Pump::MayPump(const State* oldState) const
 {
-    return balloon_attached && oldState && (oldState->name == "idle" || oldState->name == "attach");
+    return balloon_attached && oldState &&
+           (oldState->name == States::Idle || oldState->name == States::Attach);
 }
 
 void Pump::AttachBalloon(Balloon* newBalloon)
@@ -30,7 +31,7 @@ void Pump::AttachBalloon(Balloon* newBalloon)
     if (!newBalloon)
         return;
     balloon_attached = newBalloon;
-    GotoState("attach");
+    GotoState(States::Attach);
     NotifyAttach();
 }
 
@@ -40,7 +41,7 @@ void Pump::DetachBalloon(bool balloonBurst)
         return;
     balloon_attached = nullptr;
     NotifyDetach(balloonBurst);
-    GotoState(balloonBurst ? "burst" : "detach");
+    GotoState(balloonBurst ? States::Burst : States::Detach);
 }
 
 void Pump::PumpBegin()
@@ -68,7 +69,7 @@ void Pump::OnPause()
 void Pump::OnResume()
 {
     StateMachineObject::OnResume();
-    if (IsInState("pump"))
+    if (IsInState(States::Pump))
         HoldSound();
 }
 
@@ -91,12 +92,12 @@ void StagedPump::StartPump()
 {
     bPumpActive = true;
     const bool cancels = allowStartPumpCancels && pumpTimer <= pumpCycleTime - startPumpCancelTime;
-    if (IsInState("pump") && !cancels) {
+    if (IsInState(States::Pump) && !cancels) {
         bQueuedPump = bQueuePump;
         return;
     }
-    GotoState("idle");
-    GotoState("pump");
+    GotoState(States::Idle);
+    GotoState(States::Pump);
 }
 
 /// The sound starts first, so that a stroke which bursts the balloon stops it again.
@@ -113,7 +114,7 @@ void StagedPump::PumpUpdate()
     if (std::exchange(bQueuedPump, false) || bPumpActive)
         Stroke();
     else
-        GotoState("idle");
+        GotoState(States::Idle);
 }
 
 void StagedPump::PumpEnd()

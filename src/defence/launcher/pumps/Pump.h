@@ -12,6 +12,16 @@ class Balloon;
 /// leaves.
 class Pump : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Pump{"pump"};
+        static constexpr StateName PumpFail{"pumpFail"};
+        static constexpr StateName Detach{"detach"};
+        static constexpr StateName Burst{"burst"};
+        static constexpr StateName Attach{"attach"};
+        static constexpr StateName Prepare{"prepare"};
+    };
+
     float fillRate = 40; ///< volume a second
     DefenceSound pumpSound = DefenceSound::CON_Fill;
 
@@ -20,14 +30,14 @@ public:
     Event<bool> NotifyDetach;
 
     /// Refused without a balloon.
-    void StartPump() { GotoState("pump"); }
-    void StopPump() { GotoState("idle"); }
+    void StartPump() { GotoState(States::Pump); }
+    void StopPump() { GotoState(States::Idle); }
 
     Balloon* Balloon_attached() const { return balloon_attached; }
     bool IsBalloonAttached() const { return balloon_attached; }
-    void PrepareAttach() { GotoState("prepare"); }
+    void PrepareAttach() { GotoState(States::Prepare); }
     void AttachBalloon(Balloon* newBalloon);
-    void FinishAttach() { GotoState("idle"); }
+    void FinishAttach() { GotoState(States::Idle); }
     void DetachBalloon(bool balloonBurst);
 
 protected:

@@ -4,7 +4,7 @@
 
 namespace zelmo {
 
-bool PumpController::Answer(std::string_view state)
+bool PumpController::Answer(StateName state)
 {
     GotoState(state);
     return bConsumeInput;
@@ -12,8 +12,8 @@ bool PumpController::Answer(std::string_view state)
 
 void Controller_Pump::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "pump",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Pump,
               .OnStateBegin = [this] { pump->StartPump(); },
               .OnStateEnd = [this] { pump->StopPump(); }});
 }
@@ -39,12 +39,12 @@ void Controller_Pump::OnPause()
 
 void Controller_StagedPump::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "touch",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Touch,
               .OnStateBegin = [this] { stagedPump->StartPump(); },
               .OnStateUpdate = &Controller_StagedPump::TouchUpdate,
               .OnStateEnd = [this] { stagedPump->StopPump(); }});
-    AddState({.name = "cancel", .OnStateUpdate = [this] { GotoState("idle"); }});
+    AddState({.name = States::Cancel, .OnStateUpdate = [this] { GotoState(States::Idle); }});
 }
 
 void Controller_StagedPump::OnCreate()
@@ -68,24 +68,24 @@ void Controller_StagedPump::OnPause()
 
 bool Controller_StagedPump::Input_OnFingerUp()
 {
-    return IsInState("touch") ? Answer("cancel") : bConsumeInput;
+    return IsInState(States::Touch) ? Answer(States::Cancel) : bConsumeInput;
 }
 
 bool Controller_StagedPump::Input_OnFingerMove(int, Vec2 fingerPos)
 {
-    return inputListener->DoesPositionImpact(fingerPos) ? bConsumeInput : Answer("cancel");
+    return inputListener->DoesPositionImpact(fingerPos) ? bConsumeInput : Answer(States::Cancel);
 }
 
 void Controller_StagedPump::TouchUpdate()
 {
-    if (stagedPump->IsInState("idle"))
+    if (stagedPump->IsInState(Pump::States::Idle))
         stagedPump->StartPump();
 }
 
 void Controller_AutoFillPump::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "pump",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Pump,
               .OnStateUpdate = [this] { stagedPump->StartPump(); },
               .OnStateEnd = [this] { stagedPump->StopPump(); }});
 }
@@ -101,7 +101,7 @@ void Controller_AutoFillPump::OnCreate()
 void Controller_AutoFillPump::OnStart()
 {
     Controller::OnStart();
-    GotoState(AutoStart ? "pump" : "idle");
+    GotoState(AutoStart ? States::Pump : States::Idle);
 }
 
 void Controller_AutoFillPump::RegisterInputEvents()
@@ -112,15 +112,15 @@ void Controller_AutoFillPump::RegisterInputEvents()
 void Controller_AutoFillPump::HandleAttach()
 {
     if (AutoStart)
-        GotoState("pump");
+        GotoState(States::Pump);
 }
 
 void Controller_AutoFillPump::HandleDetach(bool balloonBurst)
 {
     if (balloonBurst ? BurstDisablesPump : ThrowDisablesPump)
-        GotoState("idle");
+        GotoState(States::Idle);
     if (ReenableOnDetach)
-        GotoState("pump");
+        GotoState(States::Pump);
 }
 
 } // namespace zelmo

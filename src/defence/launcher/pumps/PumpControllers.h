@@ -12,22 +12,32 @@ class StagedPump;
 /// What the pump controls share.
 class PumpController : public Controller {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+    };
+
     bool bConsumeInput = true;
 
 protected:
     /// Asks for a state on behalf of a touch, and says whether that touch is consumed.
-    bool Answer(std::string_view state);
+    bool Answer(StateName state);
 };
 
 /// Runs a plain pump while the finger is down. Its states are "idle" and "pump".
 class Controller_Pump final : public PumpController {
+public:
+    struct States : PumpController::States {
+        static constexpr StateName Pump{"pump"};
+    };
+
+private:
     void InitStates() override;
     void OnCreate() override;
     void RegisterInputEvents() override;
     void OnPause() override;
 
-    bool Input_OnFingerDown() { return Answer("pump"); }
-    bool Input_OnFingerUp() { return Answer("idle"); }
+    bool Input_OnFingerDown() { return Answer(States::Pump); }
+    bool Input_OnFingerUp() { return Answer(States::Idle); }
 
     Ref<Pump> pump;
 };
@@ -35,12 +45,19 @@ class Controller_Pump final : public PumpController {
 /// Holds a staged pump while the finger stays on it, also across a reload. Its states are "idle", "touch" and
 /// "cancel".
 class Controller_StagedPump final : public PumpController {
+public:
+    struct States : PumpController::States {
+        static constexpr StateName Touch{"touch"};
+        static constexpr StateName Cancel{"cancel"};
+    };
+
+private:
     void InitStates() override;
     void OnCreate() override;
     void RegisterInputEvents() override;
     void OnPause() override;
 
-    bool Input_OnFingerDown() { return Answer("touch"); }
+    bool Input_OnFingerDown() { return Answer(States::Touch); }
     bool Input_OnFingerUp();
     bool Input_OnFingerMove(int fingerIndex, Vec2 fingerPos);
     void TouchUpdate();
@@ -51,12 +68,16 @@ class Controller_StagedPump final : public PumpController {
 /// Keeps a staged pump stroking by itself. A tap switches it between "idle" and "pump".
 class Controller_AutoFillPump final : public PumpController {
 public:
+    struct States : PumpController::States {
+        static constexpr StateName Pump{"pump"};
+    };
+
     bool AutoStart = false; ///< starts with the level and with each balloon
     bool BurstDisablesPump = false;
     bool ThrowDisablesPump = false;
     bool ReenableOnDetach = false;
 
-    void BalloonTouched() { GotoState("idle"); }
+    void BalloonTouched() { GotoState(States::Idle); }
 
 private:
     void InitStates() override;
@@ -64,7 +85,7 @@ private:
     void OnStart() override;
     void RegisterInputEvents() override;
 
-    bool Input_OnFingerDown() { return Answer(IsInState("pump") ? "idle" : "pump"); }
+    bool Input_OnFingerDown() { return Answer(IsInState(States::Pump) ? States::Idle : States::Pump); }
     void HandleAttach();
     void HandleDetach(bool balloonBurst);
 

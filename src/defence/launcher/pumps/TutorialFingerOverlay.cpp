@@ -15,7 +15,7 @@ void TutorialFingerOverlay::OnStart()
     sprite = Get<SpriteClips>();
     sprite->visible = false;
     const auto notice = [this](const State& newState, const State*) {
-        if (newState.name == "touch")
+        if (newState.name == Controller_StagedPump::States::Touch)
             PumpTouched();
     };
     Gates().GetInChildren<Controller_StagedPump>()->Register_OnStateBegan(*this, notice);
@@ -38,7 +38,7 @@ void TutorialFingerOverlay_NumThrows::OnStart()
     TutorialFingerOverlay::OnStart();
     auto& contraption = *Gates().GetInChildren<Contraption>();
     contraption.Register_OnStateBegan(*this, [this, &contraption](const State& newState, const State*) {
-        if (newState.name == "fire")
+        if (newState.name == Contraption::States::Fire)
             CountThrow(contraption);
     });
 }

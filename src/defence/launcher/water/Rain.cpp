@@ -10,9 +10,10 @@ namespace zelmo {
 
 void RainCloud::InitStates()
 {
-    AddState({.name = "idle", .OnStateBegin = [this] { attr_basic->waterRegenEnabled = true; }});
-    AddState(
-        {.name = "rain", .OnStateBegin = &RainCloud::RainBegin, .OnStateUpdate = &RainCloud::RainUpdate});
+    AddState({.name = States::Idle, .OnStateBegin = [this] { attr_basic->waterRegenEnabled = true; }});
+    AddState({.name = States::Rain,
+              .OnStateBegin = &RainCloud::RainBegin,
+              .OnStateUpdate = &RainCloud::RainUpdate});
 }
 
 void RainCloud::OnStart()
@@ -26,7 +27,7 @@ void RainCloud::OnStart()
     if (waterMeter)
         waterMeter->Initialize(static_cast<float>(attr_basic->waterMax),
                                static_cast<float>(attr_basic->Water()));
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void RainCloud::OnUpdate()
@@ -38,7 +39,7 @@ void RainCloud::OnUpdate()
 
 bool RainCloud::Input_OnFingerDown()
 {
-    GotoState("rain");
+    GotoState(States::Rain);
     return true;
 }
 
@@ -59,7 +60,7 @@ void RainCloud::RainUpdate()
         attr_basic->SetWater(attr_basic->Water() - numDropsPerTick);
     }
     if (!HasWaterForTick())
-        GotoState("idle");
+        GotoState(States::Idle);
 }
 
 bool RainCloud::HasWaterForTick() const

@@ -14,6 +14,11 @@ class ProgressBar;
 /// Gathers water in its `Attribute_Basic` while it is "idle", and lets it all fall as "rain" when touched.
 class RainCloud final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Rain{"rain"};
+    };
+
     Vec3 baseInitialVelocity{0};
     float tickTime = 0.1F; ///< seconds
     int numDropsPerTick = 1;

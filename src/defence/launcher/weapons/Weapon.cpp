@@ -13,8 +13,8 @@ namespace zelmo {
 
 void Weapon::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "activated",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Activated,
               .OnStateUpdate = &Weapon::Shoot,
               .IsTransitionInAllowed = &Weapon::Activated_IsTransitionInAllowed});
 }
@@ -22,7 +22,7 @@ void Weapon::InitStates()
 bool Weapon::Activated_IsTransitionInAllowed() const
 {
     const auto* unit = Get<TrackObject>();
-    return !unit || !unit->IsInState("destroyed");
+    return !unit || !unit->IsInState(TrackObject::States::Destroyed);
 }
 
 void Weapon::OnStart()
@@ -30,7 +30,7 @@ void Weapon::OnStart()
     FindPartners();
     MeasureRange();
     cooldownIndicator = Object().Find<TextRenderer>("WeaponCooldownIndicator");
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void Weapon::FindPartners()

@@ -21,6 +21,11 @@ struct WeaponTargetingInfo {
 /// on its object says when, and the `WeaponTargeter` at what.
 class Weapon final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Activated{"activated"};
+    };
+
     static constexpr bool Copyable = true;
 
     Template projectile; ///< with a `WeaponProjectile`

@@ -21,7 +21,7 @@ void WeaponTrigger::OnUpdate()
     }
     activateTimer -= Time::Delta();
     if (activateTimer <= 0)
-        weapon->GotoState("activated");
+        weapon->GotoState(Weapon::States::Activated);
 }
 
 void WeaponTrigger::Trigger()
@@ -34,7 +34,7 @@ void WeaponTrigger::Untrigger()
 {
     activating = false;
     if (weapon)
-        weapon->GotoState("idle");
+        weapon->GotoState(Weapon::States::Idle);
 }
 
 void WeaponTrigger_AutoShoot::OnUpdate()
@@ -74,7 +74,7 @@ void WeaponTrigger_Touch::OnStart()
 
 bool WeaponTrigger_Touch::Input_OnFingerDown()
 {
-    if (weapon && weapon->IsInState("idle"))
+    if (weapon && weapon->IsInState(Weapon::States::Idle))
         Trigger();
     else
         Untrigger();

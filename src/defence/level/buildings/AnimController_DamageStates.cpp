@@ -12,7 +12,8 @@ void AnimController_DamageStates::InitStates()
 {
     std::ranges::stable_sort(damageStateData, {}, &DamageStateData::healthPerc);
     for (const DamageStateData& band : damageStateData)
-        AddState({.name = band.name, .OnStateBegin = [this, band] { DamageStateBegin(band); }});
+        AddState({.name = StateName::FromText(band.name),
+                  .OnStateBegin = [this, band] { DamageStateBegin(band); }});
 }
 
 void AnimController_DamageStates::OnStart()
@@ -38,7 +39,7 @@ const DamageStateData& AnimController_DamageStates::StateForHealth(const Attribu
 
 void AnimController_DamageStates::FollowHealth()
 {
-    GotoState(StateForHealth(*Get<Attribute_Basic>()).name);
+    GotoState(StateName::FromText(StateForHealth(*Get<Attribute_Basic>()).name));
 }
 
 void AnimController_DamageStates::DamageStateBegin(const DamageStateData& band)

@@ -12,8 +12,8 @@ namespace zelmo {
 
 void Building::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "destroyed",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Destroyed,
               .OnStateBegin = &Building::DestroyedBegin,
               .OnStateEnd = &Building::DestroyedEnd});
 }
@@ -23,7 +23,7 @@ void Building::OnStart()
     TrackObject::OnStart();
     waterMeter = Object().GetInChildren<ProgressBar>();
     SetupWaterMeter();
-    GotoState("idle");
+    GotoState(States::Idle);
     Start(WatchDamageStates());
 }
 
@@ -59,7 +59,7 @@ void Building::SpawnDebris()
 
 void Building::handleHealthChanged(Attribute_Basic& sender, float health, float healthDelta)
 {
-    GotoState(health > 0 ? "idle" : "destroyed");
+    GotoState(health > 0 ? States::Idle : States::Destroyed);
     TrackObject::handleHealthChanged(sender, health, healthDelta);
 }
 

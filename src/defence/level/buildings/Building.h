@@ -11,6 +11,10 @@ class ProgressBar;
 /// by the state that it is in.
 class Building : public TrackObject {
 public:
+    struct States : TrackObject::States {
+        static constexpr StateName Idle{"idle"};
+    };
+
     /// Made whenever the building passes into another damage state.
     std::vector<ObjectLocationPair> spawnOnStateChangeList;
     Event<> OnBuildingDestroyed;

@@ -10,7 +10,7 @@ class CastleGates final : public Building {
 public:
     CastleGates() { victoryScoreBucket = LevelController::ScoreType::CONTRAPTION_STATE; }
 
-    void Reset() { GotoState("idle"); }
+    void Reset() { GotoState(States::Idle); }
 
 private:
     /// The bars below the gates belong to the launcher.

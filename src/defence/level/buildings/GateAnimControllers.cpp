@@ -7,16 +7,15 @@ namespace zelmo {
 
 void AnimController_GateLayer::InitStates()
 {
-    const auto addLook = [this](std::string state, std::string look) {
-        AddState(
-            {.name = std::move(state), .OnStateBegin = [this, clip = look + clipSuffix] { Play(clip); }});
+    const auto addLook = [this](StateName state, std::string look) {
+        AddState({.name = state, .OnStateBegin = [this, clip = look + clipSuffix] { Play(clip); }});
     };
-    AddState({.name = "init", .OnStateBegin = [this] { GotoState("HealthPristine"); }});
-    addLook("HealthPristine", "pristine");
-    addLook("HealthDamaged", "damaged");
-    addLook("HealthCritical", "critical");
-    addLook("HealthDestruction", "destruction");
-    addLook("Destroyed", "destroyed");
+    AddState({.name = States::Init, .OnStateBegin = [this] { GotoState(States::HealthPristine); }});
+    addLook(States::HealthPristine, "pristine");
+    addLook(States::HealthDamaged, "damaged");
+    addLook(States::HealthCritical, "critical");
+    addLook(States::HealthDestruction, "destruction");
+    addLook(States::Destroyed, "destroyed");
 }
 
 void AnimController_GateLayer::OnStart()
@@ -33,15 +32,15 @@ void AnimController_GateLayer::HandleHealthChanged(Attribute_Basic& sender, floa
     GotoState(StateFor(health / sender.health_max));
 }
 
-std::string_view AnimController_GateLayer::StateFor(float healthShare) const
+StateName AnimController_GateLayer::StateFor(float healthShare) const
 {
     if (healthShare >= PristineThreshold)
-        return "HealthPristine";
+        return States::HealthPristine;
     if (healthShare >= DamagedThreshold)
-        return "HealthDamaged";
+        return States::HealthDamaged;
     if (healthShare >= CriticalThreshold)
-        return "HealthCritical";
-    return healthShare > 0 ? "HealthDestruction" : "Destroyed";
+        return States::HealthCritical;
+    return healthShare > 0 ? States::HealthDestruction : States::Destroyed;
 }
 
 void AnimController_CastleGates::HandleDamage()

@@ -9,6 +9,15 @@ class Attribute_Basic;
 /// Shows one layer of the castle gates as worn as their health is low.
 class AnimController_GateLayer : public AnimController {
 public:
+    struct States {
+        static constexpr StateName Init{"init"};
+        static constexpr StateName HealthPristine{"HealthPristine"};
+        static constexpr StateName HealthDamaged{"HealthDamaged"};
+        static constexpr StateName HealthCritical{"HealthCritical"};
+        static constexpr StateName HealthDestruction{"HealthDestruction"};
+        static constexpr StateName Destroyed{"Destroyed"};
+    };
+
     Ref<Attribute_Basic> attr; ///< the one on its own object when not set
 
     // The least share of the maximum health for each look.
@@ -26,7 +35,7 @@ private:
     void InitStates() override;
     void OnStart() override;
     void HandleHealthChanged(Attribute_Basic& sender, float health, float delta);
-    std::string_view StateFor(float healthShare) const;
+    StateName StateFor(float healthShare) const;
 
     const char* clipSuffix;
 };

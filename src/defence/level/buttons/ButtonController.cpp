@@ -66,20 +66,20 @@ void ButtonController_Rollout::Roll(bool out)
 
 void ButtonController_Expanding::InitStates()
 {
-    AddState({.name = "expanded", .OnStateBegin = [this] { RollOut(); }});
-    AddState({.name = "contracted", .OnStateBegin = [this] { RollIn(); }});
+    AddState({.name = States::Expanded, .OnStateBegin = [this] { RollOut(); }});
+    AddState({.name = States::Contracted, .OnStateBegin = [this] { RollIn(); }});
 }
 
 void ButtonController_Expanding::OnStart()
 {
     ButtonController_Rollout::OnStart();
-    GotoState("contracted");
+    GotoState(States::Contracted);
 }
 
 void ButtonController_Expanding::OnPressed()
 {
     ButtonController_Rollout::OnPressed();
-    GotoState(IsInState("expanded") ? "contracted" : "expanded");
+    GotoState(IsInState(States::Expanded) ? States::Contracted : States::Expanded);
 }
 
 } // namespace zelmo

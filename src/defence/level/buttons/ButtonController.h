@@ -51,6 +51,13 @@ private:
 
 /// A press toggles it between "contracted" and "expanded".
 class ButtonController_Expanding : public ButtonController_Rollout {
+public:
+    struct States {
+        static constexpr StateName Expanded{"expanded"};
+        static constexpr StateName Contracted{"contracted"};
+    };
+
+private:
     void InitStates() override;
     void OnStart() override;
     void OnPressed() override;

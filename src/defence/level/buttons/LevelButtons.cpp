@@ -10,10 +10,12 @@ namespace zelmo {
 
 void ButtonController_Pause::InitStates()
 {
-    AddState({.name = "paused",
+    AddState({.name = States::Paused,
               .OnStateBegin = &ButtonController_Pause::PausedBegin,
-              .IsTransitionInAllowed = [this] { return levelController->IsInState("gameplay"); }});
-    AddState({.name = "unpaused", .OnStateBegin = &ButtonController_Pause::UnpausedBegin});
+              .IsTransitionInAllowed = [this] {
+                  return levelController->IsInState(LevelController::States::Gameplay);
+              }});
+    AddState({.name = States::Unpaused, .OnStateBegin = &ButtonController_Pause::UnpausedBegin});
 }
 
 void ButtonController_Pause::OnStart()
@@ -22,18 +24,19 @@ void ButtonController_Pause::OnStart()
     levelController = LevelController::Find();
     levelController->NotifyVictory.Add(*this, [this] { EnableButton(false); });
     setChildText(Hud(), "PauseOverlay/LevelName", Localizer::LocalizeText(levelController->visibleName));
-    GotoState("unpaused");
+    GotoState(States::Unpaused);
 }
 
 void ButtonController_Pause::OnPressed()
 {
     ButtonController_Rollout::OnPressed();
-    GotoState(IsInState("paused") ? "unpaused" : "paused");
+    GotoState(IsInState(States::Paused) ? States::Unpaused : States::Paused);
 }
 
 void ButtonController_Pause::OnFocusChanged(bool hasFocus)
 {
-    if (!hasFocus && IsInState("unpaused") && levelController->IsInState("gameplay"))
+    if (!hasFocus && IsInState(States::Unpaused) &&
+        levelController->IsInState(LevelController::States::Gameplay))
         Press();
 }
 

@@ -9,6 +9,13 @@ class LevelController;
 /// Pauses and resumes the level, also when the app goes to the background. While "paused" it shows
 /// "TopLeftAnchor/Settings" and "PauseOverlay", which are below its grandparent.
 class ButtonController_Pause final : public ButtonController_Rollout {
+public:
+    struct States {
+        static constexpr StateName Paused{"paused"};
+        static constexpr StateName Unpaused{"unpaused"};
+    };
+
+private:
     void InitStates() override;
     void OnStart() override;
     void OnPressed() override;

@@ -28,15 +28,15 @@ Controller_CameraTrack* Controller_CameraTrack::OfMainCamera()
 void Controller_CameraTrack::InitStates()
 {
     const auto stop = [this] { ownMotion.Kill(); };
-    AddState({.name = "idle"});
-    AddState({.name = "drag", .OnStateBegin = [this] { alpha_approxSpeed = 0; }});
-    AddState({.name = "settle",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Drag, .OnStateBegin = [this] { alpha_approxSpeed = 0; }});
+    AddState({.name = States::Settle,
               .OnStateBegin = &Controller_CameraTrack::SettleBegin,
               .OnStateEnd = stop,
               .IsTransitionInAllowed = [this] {
                   return std::abs(alpha_approxSpeed) > alpha_settleActivationThreshold;
               }});
-    AddState({.name = "return",
+    AddState({.name = States::Return,
               .OnStateBegin = &Controller_CameraTrack::ReturnBegin,
               .OnStateEnd = stop,
               .IsTransitionInAllowed = [this] { return alpha_returnTime > 0; }});
@@ -103,13 +103,13 @@ void Controller_CameraTrack::RegisterInputEvents()
 bool Controller_CameraTrack::HandleFingerDown(int, Vec2 position)
 {
     input_previousPosition = position;
-    GotoState("drag");
+    GotoState(States::Drag);
     return true;
 }
 
 bool Controller_CameraTrack::HandleFingerMove(int, Vec2 position)
 {
-    GotoState("drag");
+    GotoState(States::Drag);
     const float step = ScreenToWorldVector(position - input_previousPosition).x / input_distance;
     SetAlpha(alpha + (input_invertX ? -step : step));
     input_previousPosition = position;
@@ -118,7 +118,7 @@ bool Controller_CameraTrack::HandleFingerMove(int, Vec2 position)
 
 bool Controller_CameraTrack::HandleFingerUp()
 {
-    if (!GotoState("settle"))
+    if (!GotoState(States::Settle))
         ReturnOrRest();
     return true;
 }
@@ -136,13 +136,13 @@ void Controller_CameraTrack::ReturnBegin()
     ownMotion = TweenAlpha(0, std::abs(alpha_returnTime * alpha))
                     .Delay(alpha_returnDelay)
                     .With(Ease::InOutSine)
-                    .OnComplete([this] { GotoState("idle"); });
+                    .OnComplete([this] { GotoState(States::Idle); });
 }
 
 void Controller_CameraTrack::ReturnOrRest()
 {
-    if (!GotoState("return"))
-        GotoState("idle");
+    if (!GotoState(States::Return))
+        GotoState(States::Idle);
 }
 
 Tween Controller_CameraTrack::TweenAlpha(float target, float seconds)

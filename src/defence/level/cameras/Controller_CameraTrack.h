@@ -17,6 +17,13 @@ public:
 /// drag it there; let go, it glides on and then returns to the start.
 class Controller_CameraTrack final : public Controller {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Drag{"drag"};
+        static constexpr StateName Settle{"settle"};
+        static constexpr StateName Return{"return"};
+    };
+
     Ref<Camera> controlledCamera;  ///< its own when not set
     float targetAspect = 1.77778F; ///< of the screen for which the sizes are given
     float input_distance = 7;      ///< world units of dragging for the whole track

@@ -9,10 +9,10 @@ namespace zelmo {
 
 void Controller_CameraMovement::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "move"});
-    AddState(
-        {.name = "zoom", .IsTransitionOutAllowed = [](const State& next) { return next.name == "idle"; }});
+    AddState({.name = States::Idle});
+    AddState({.name = States::Move});
+    AddState({.name = States::Zoom,
+              .IsTransitionOutAllowed = [](const State& next) { return next.name == States::Idle; }});
 }
 
 void Controller_CameraMovement::OnCreate()
@@ -41,24 +41,24 @@ void Controller_CameraMovement::RegisterInputEvents()
 
 bool Controller_CameraMovement::Rest()
 {
-    GotoState("idle");
+    GotoState(States::Idle);
     return true;
 }
 
 bool Controller_CameraMovement::EndDrag()
 {
-    return !IsInState("move") || Rest();
+    return !IsInState(States::Move) || Rest();
 }
 
 bool Controller_CameraMovement::BeginPinch()
 {
-    GotoState("zoom");
+    GotoState(States::Zoom);
     return true;
 }
 
 bool Controller_CameraMovement::HandleDrag(int, Vec2, Vec2 delta)
 {
-    if (GotoState("move"))
+    if (GotoState(States::Move))
         Place(controlledCamera->Object().Position() - ScreenToWorldVector(delta) * sensitivity_movement);
     return true;
 }

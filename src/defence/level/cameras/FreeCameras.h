@@ -13,6 +13,12 @@ class TextRenderer;
 /// "zoom".
 class Controller_CameraMovement final : public Controller {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Move{"move"};
+        static constexpr StateName Zoom{"zoom"};
+    };
+
     Ref<Camera> controlledCamera; ///< its own when not set
     CameraBounds cameraBounds;
     float maxCameraSize = 20;

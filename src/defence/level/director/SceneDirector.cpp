@@ -16,13 +16,13 @@ void SceneEvent::InitStates()
         HoldTimeline(false);
         ActiveEnd();
     };
-    AddState({.name = "idle"});
-    AddState({.name = "active",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Active,
               .OnStateBegin = begin,
               .OnStateUpdate = &SceneEvent::ActiveUpdate,
               .OnStateEnd = end});
-    AddState({.name = "complete", .IsTransitionOutAllowed = [] { return false; }});
-    GotoState("idle");
+    AddState({.name = States::Complete, .IsTransitionOutAllowed = [] { return false; }});
+    GotoState(States::Idle);
 }
 
 void SceneEvent::HoldTimeline(bool hold)
@@ -33,8 +33,8 @@ void SceneEvent::HoldTimeline(bool hold)
 
 void SceneEvent::Finish()
 {
-    if (IsInState("active"))
-        GotoState("complete");
+    if (IsInState(States::Active))
+        GotoState(States::Complete);
 }
 
 void SceneEvent::SkipForLackOf(std::string_view missing)
@@ -51,11 +51,11 @@ bool SceneEvent::RunsOut(float& seconds)
 
 void SceneDirector::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "active",
+    AddState({.name = States::Idle});
+    AddState({.name = States::Active,
               .OnStateBegin = &SceneDirector::ActiveBegin,
               .OnStateUpdate = &SceneDirector::ActiveUpdate});
-    GotoState("idle");
+    GotoState(States::Idle);
 }
 
 void SceneDirector::OnStart()
@@ -86,13 +86,13 @@ void SceneDirector::ActiveUpdate()
 void SceneDirector::StartNextDueEvent()
 {
     const auto due = std::ranges::find_if(sceneDef, [this](const auto& event) {
-        return event->triggerTime <= timer && event->IsInState("idle");
+        return event->triggerTime <= timer && event->IsInState(SceneEvent::States::Idle);
     });
     if (due == sceneDef.end())
         return;
     SceneEvent& event = **due;
     event.Owner = this;
-    event.GotoState("active");
+    event.GotoState(SceneEvent::States::Active);
     NotifyTriggerEvent(event);
 }
 

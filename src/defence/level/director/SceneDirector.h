@@ -11,11 +11,17 @@ class SceneDirector;
 /// rule of its own.
 class SceneEvent : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Active{"active"};
+        static constexpr StateName Complete{"complete"};
+    };
+
     float triggerTime = 0; ///< seconds on the timeline
     bool pauseTimelineWhileActive = false;
     Ref<SceneDirector> Owner;
 
-    bool Complete() const { return IsInState("complete"); }
+    bool Complete() const { return IsInState(States::Complete); }
     /// Once, when every event of the timeline is complete.
     virtual void OnSceneClose() {}
 
@@ -40,10 +46,15 @@ private:
 /// When all are complete it removes its object.
 class SceneDirector final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Active{"active"};
+    };
+
     Event<SceneDirector&> NotifySceneComplete;
     Event<SceneEvent&> NotifyTriggerEvent;
 
-    void BeginScene() { GotoState("active"); }
+    void BeginScene() { GotoState(States::Active); }
     void PauseTimeline(bool pause) { timelinePaused = pause; }
     bool TimelinePaused() const { return timelinePaused; }
 

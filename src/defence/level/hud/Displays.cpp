@@ -65,7 +65,7 @@ void InfoPanel::OnStart()
     setChildText(Object(), "Text", Localizer::LocalizeText(level->visibleName));
     Get<SpriteRenderer>()->color.a = startingAlpha;
     level->Register_OnStateBegan(*this, [this, level] {
-        if (level->IsInState("intro"))
+        if (level->IsInState(LevelController::States::Intro))
             Start(Fade());
     });
 }

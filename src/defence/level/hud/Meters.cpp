@@ -9,8 +9,8 @@ namespace zelmo {
 
 void UI_ProgressBar::InitStates()
 {
-    AddState({.name = "idle"});
-    AddState({.name = "interp", .OnStateUpdate = &UI_ProgressBar::InterpUpdate});
+    AddState({.name = States::Idle});
+    AddState({.name = States::Interp, .OnStateUpdate = &UI_ProgressBar::InterpUpdate});
 }
 
 void UI_ProgressBar::OnStart()
@@ -24,7 +24,7 @@ void UI_ProgressBar::SetValue(float newValue)
 {
     value = newValue;
     if (value != VisibleValue)
-        GotoState("interp");
+        GotoState(States::Interp);
 }
 
 void UI_ProgressBar::InterpUpdate()
@@ -32,7 +32,7 @@ void UI_ProgressBar::InterpUpdate()
     constexpr float NearEnough = 0.001F;
     if (std::abs(value - VisibleValue) < NearEnough) {
         VisibleValue = value;
-        GotoState("idle");
+        GotoState(States::Idle);
     } else {
         VisibleValue = Lerp(VisibleValue, value, Clamp01(interpSpeed * Time::Delta()));
     }
@@ -40,9 +40,9 @@ void UI_ProgressBar::InterpUpdate()
 
 void AnimController_StarMeter::InitStates()
 {
-    for (std::size_t count = 0; count < StateNames.size(); ++count)
-        AddState({.name = StateNames[count], .OnStateBegin = [this, count] { Light(count); }});
-    GotoState(StateNames.back());
+    for (std::size_t count = 0; count < States::Stars.size(); ++count)
+        AddState({.name = States::Stars[count], .OnStateBegin = [this, count] { Light(count); }});
+    GotoState(States::Stars.back());
 }
 
 void AnimController_StarMeter::Light(std::size_t count)

@@ -12,6 +12,11 @@ class SpriteClips;
 /// "foreground" have an `AnimController` each.
 class UI_ProgressBar : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Idle{"idle"};
+        static constexpr StateName Interp{"interp"};
+    };
+
     float interpSpeed = 4; ///< the share of the gap that is closed per second
     float VisibleValue = 0;
     float Minimum = 0;
@@ -34,7 +39,11 @@ class UI_FillBar final : public UI_ProgressBar {};
 /// Three stars, of which its states "0Stars" to "3Stars" light so many. It begins with all three.
 class AnimController_StarMeter final : public StateMachineObject {
 public:
-    static constexpr std::array<const char*, 4> StateNames{"0Stars", "1Stars", "2Stars", "3Stars"};
+    /// One for each number of stars lit.
+    struct States {
+        static constexpr std::array<StateName, 4> Stars{StateName{"0Stars"}, StateName{"1Stars"},
+                                                        StateName{"2Stars"}, StateName{"3Stars"}};
+    };
 
     /// They have the clips "enabled" and "disabled".
     std::array<Ref<SpriteClips>, 3> stars;

@@ -18,31 +18,31 @@ void PauseWindow::InitStates()
 {
     Bind("RestartButton", [this] { NotifyRestart(); });
     Bind("ExitButton", [this] { NotifyExit(); });
-    Bind("ContinueButton", [this] { GotoState("hidden"); });
+    Bind("ContinueButton", [this] { GotoState(States::Hidden); });
     if (auto* pauseButton = Scene::Find<SpriteButton>(pauseButtonName))
         pauseButton->OnPressed.Add(*this, &PauseWindow::HandlePause);
 
-    AddState({.name = "shown", .OnStateBegin = &PauseWindow::ShownBegin});
-    AddState({.name = "hidden", .OnStateBegin = &PauseWindow::HiddenBegin});
-    GotoState("hidden");
+    AddState({.name = States::Shown, .OnStateBegin = &PauseWindow::ShownBegin});
+    AddState({.name = States::Hidden, .OnStateBegin = &PauseWindow::HiddenBegin});
+    GotoState(States::Hidden);
 }
 
 void PauseWindow::Bind(std::string_view buttonName, std::function<void()> action)
 {
     if (auto* button = Object().Find<SpriteButton>(buttonName))
         button->OnPressed.Add(*this, [this, action] {
-            if (IsInState("shown"))
+            if (IsInState(States::Shown))
                 action();
         });
 }
 
 void PauseWindow::HandlePause()
 {
-    if (IsInState("shown")) {
-        GotoState("hidden");
+    if (IsInState(States::Shown)) {
+        GotoState(States::Hidden);
     } else {
         NotifyPaused();
-        GotoState("shown");
+        GotoState(States::Shown);
     }
 }
 

@@ -8,6 +8,11 @@ namespace zelmo {
 /// connect. Its children "RestartButton", "ExitButton" and "ContinueButton" are optional.
 class PauseWindow final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Hidden{"hidden"};
+        static constexpr StateName Shown{"shown"};
+    };
+
     std::string pauseButtonName = "GUICamera/HUD/PauseButton";
     Event<> NotifyPaused;
     Event<> NotifyUnpaused;

@@ -31,8 +31,8 @@ InputListener* ListenerOf(const Component& screen)
 
 void Controller_Chalkboards::InitStates()
 {
-    AddState({.name = "intro", .OnStateBegin = &Controller_Chalkboards::IntroBegin});
-    AddState({.name = "show",
+    AddState({.name = States::Intro, .OnStateBegin = &Controller_Chalkboards::IntroBegin});
+    AddState({.name = States::Show,
               .OnStateBegin = &Controller_Chalkboards::ShowBegin,
               .OnStateEnd = &Controller_Chalkboards::ShowEnd});
 }
@@ -55,7 +55,7 @@ Routine Controller_Chalkboards::SlideIn()
     const Tween slide = Tween::MoveBy(Object(), SlideWay, SlideSeconds).With(Ease::OutBack);
     co_await slide;
     co_await Seconds(RestAfterSlide);
-    GotoState("show");
+    GotoState(States::Show);
 }
 
 void Controller_Chalkboards::StepSpring()

@@ -9,6 +9,11 @@ namespace zelmo {
 /// stops.
 class Controller_Chalkboards : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Intro{"intro"};
+        static constexpr StateName Show{"show"};
+    };
+
     float chalkboardDragMass = 1;
     float chalkboardDragFriction =
         10; ///< the share of its speed that the row keeps each frame; set it below 1

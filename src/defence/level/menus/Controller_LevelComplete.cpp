@@ -48,7 +48,7 @@ void Controller_LevelComplete::OnStart()
     level = Scene::FindFirst<LevelController>();
     if (!level)
         return Log::Warning("No level controller found for Controller_LevelComplete to use");
-    GotoState("intro");
+    GotoState(States::Intro);
 }
 
 void Controller_LevelComplete::IntroBegin()

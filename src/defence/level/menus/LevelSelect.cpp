@@ -59,7 +59,7 @@ void Controller_LevelSelect::OnStart()
     Controller_Chalkboards::OnStart();
     levelSelectWindow = Object().Find<LevelSelectWindow>("Overlay");
     hideLevelSelectWindow();
-    GotoState("intro");
+    GotoState(States::Intro);
 }
 
 void Controller_LevelSelect::showLevelSelectWindow(std::string level, std::string levelString,

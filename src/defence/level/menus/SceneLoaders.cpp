@@ -15,9 +15,9 @@ namespace zelmo {
 
 void Intro::InitStates()
 {
-    AddState({.name = "init", .OnStateUpdate = &Intro::InitUpdate});
-    AddState({.name = "exit", .OnStateBegin = &Intro::ExitBegin});
-    GotoState("init");
+    AddState({.name = States::Init, .OnStateUpdate = &Intro::InitUpdate});
+    AddState({.name = States::Exit, .OnStateBegin = &Intro::ExitBegin});
+    GotoState(States::Init);
 }
 
 void Intro::InitUpdate()
@@ -41,11 +41,11 @@ void LevelLoadAfterDelay::OnStart()
 
 void TransitionToMenu::InitStates()
 {
-    AddState({.name = "init",
+    AddState({.name = States::Init,
               .OnStateBegin = &TransitionToMenu::BeginLoadingGame,
               .OnStateUpdate = &TransitionToMenu::InitUpdate});
-    AddState({.name = "dead", .OnStateBegin = &TransitionToMenu::DeadBegin});
-    GotoState("init");
+    AddState({.name = States::Dead, .OnStateBegin = &TransitionToMenu::DeadBegin});
+    GotoState(States::Init);
 }
 
 void TransitionToMenu::BeginLoadingGame()
@@ -56,7 +56,7 @@ void TransitionToMenu::BeginLoadingGame()
 void TransitionToMenu::InitUpdate()
 {
     if (load->IsDone())
-        GotoState("dead");
+        GotoState(States::Dead);
 }
 
 void TransitionToMenu::DeadBegin()
@@ -78,9 +78,9 @@ void TransitionToMenu::CleanUp()
 
 void MenuScript::InitStates()
 {
-    AddState({.name = "init"});
-    AddState({.name = "dead", .OnStateBegin = &MenuScript::DeadBegin});
-    GotoState("init");
+    AddState({.name = States::Init});
+    AddState({.name = States::Dead, .OnStateBegin = &MenuScript::DeadBegin});
+    GotoState(States::Init);
 }
 
 void MenuScript::DeadBegin()

@@ -11,6 +11,11 @@ class SceneLoad;
 /// Moves on to the main menu at the first touch, or after a while. Its state "exit" fades to black.
 class Intro final : public StateMachineObject {
 public:
+    struct States {
+        static constexpr StateName Init{"init"};
+        static constexpr StateName Exit{"exit"};
+    };
+
     std::string sceneOnExit = "000_01_MainMenu";
     Ref<CameraFader> cameraFader;
 
@@ -39,6 +44,13 @@ private:
 
 /// Adds the scene "Menu" behind the object "BlackBG", and then takes that cover away.
 class TransitionToMenu final : public StateMachineObject {
+public:
+    struct States {
+        static constexpr StateName Init{"init"};
+        static constexpr StateName Dead{"dead"};
+    };
+
+private:
     void InitStates() override;
     void BeginLoadingGame();
     void InitUpdate();
@@ -50,6 +62,13 @@ class TransitionToMenu final : public StateMachineObject {
 
 /// In its state "dead" it fades to black with its object's `CameraFader` and opens "SandyBeaches".
 class MenuScript final : public StateMachineObject {
+public:
+    struct States {
+        static constexpr StateName Init{"init"};
+        static constexpr StateName Dead{"dead"};
+    };
+
+private:
     void InitStates() override;
     void DeadBegin();
     void CleanUp();

@@ -55,8 +55,10 @@ void LevelController_Defense::GameplayUpdate()
 bool LevelController_Defense::IsAFlowerBurning() const
 {
     const SceneObject* layer = Scene::Find(gameplayLayerName);
-    return layer && std::ranges::any_of(layer->GetAllInChildren<Character_FlowerPlantoid>(),
-                                        [](const auto* flower) { return flower->IsInState("burning"); });
+    return layer &&
+           std::ranges::any_of(layer->GetAllInChildren<Character_FlowerPlantoid>(), [](const auto* flower) {
+               return flower->IsInState(Character_FlowerPlantoid::States::Burning);
+           });
 }
 
 LogList LevelController_Defense::GetObjectiveTypeInfo()

@@ -121,7 +121,7 @@ bool Subobjective_Flowers::IsMet() const
     int flowersSaved = flowersGrown;
     if (const SceneObject* layer = Scene::Find(levelController->gameplayLayerName))
         for (const auto* flower : layer->GetAllInChildren<Character_FlowerPlantoid>())
-            flowersSaved += flower->IsInState("idle") ? 1 : 0;
+            flowersSaved += flower->IsInState(Character_FlowerPlantoid::States::Idle) ? 1 : 0;
     return flowerCount > 0 && flowersSaved == flowerCount;
 }
 

@@ -17,9 +17,9 @@ void LevelController_FirePrince::OnStart()
 void LevelController_FirePrince::HandlePrinceState(const State& state, const State*)
 {
     // Late in the frame, so that the killing blow is reported ahead of the level's end.
-    if (state.name == "dying")
+    if (state.name == Character_FirePrince::States::Dying)
         After(0, [this] { Win("You_win"); });
-    else if (state.name == "explode")
+    else if (state.name == Character_FirePrince::States::Explode)
         Start(LoseAfterExplosion());
 }
 

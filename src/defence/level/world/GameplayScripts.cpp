@@ -37,8 +37,9 @@ void Gameplay_SpawnCreep::OnCreate()
     LevelController* level = LevelController::Find();
     if (!level)
         return Log::Error("No Level Controller found!");
-    level->Register_OnStateBegan(
-        *this, [this, level] { level->IsInState("gameplay") ? Schedule(FirstDelay) : CancelCalls(); });
+    level->Register_OnStateBegan(*this, [this, level] {
+        level->IsInState(LevelController::States::Gameplay) ? Schedule(FirstDelay) : CancelCalls();
+    });
 }
 
 void Gameplay_SpawnCreep::Tick()
