@@ -1,6 +1,6 @@
 #include "maze/LevelController_PX.h"
 
-#include "core/save/GameDataManager.h"
+#include "core/services/GameCompletion.h"
 #include "core/services/GameInfo.h"
 #include "core/services/Lookup.h"
 #include "engine/scene/PerRun.h"
@@ -121,18 +121,9 @@ int TenthsBefore(int position)
     return static_cast<int>(std::floor(share * LevelController_PX::NUM_SECTIONS));
 }
 
-void FinishGame(GameInfo& gameInfo)
+void FinishGame()
 {
-    gameInfo.CompletedGamePX = true;
-    ++gameInfo.CompletedGameCount;
-    if (!Lookup<UserAuthenticator>()->UnregisteredSession) {
-        const Lookup<GameDataManager> saves;
-        saves->Data().completedGamePX = true;
-        saves->saveGame();
-    }
-    gameInfo.LevelCount = 0;
-    gameInfo.TransitionToScene = "Landing";
-    SceneLoader::Load("RotateToVertical");
+    CompleteGameAndReturn(GameInfo::GAME_PX, Lookup<UserAuthenticator>()->UnregisteredSession);
 }
 
 } // namespace
@@ -183,7 +174,7 @@ void LevelController_PX::GoToNextLevel(std::string_view finishedLevel)
     if (next < SequenceLength() && gameInfo->LevelCount < gameInfo->LevelListSize)
         SceneLoader::Load(GetLevelList()[next]);
     else
-        FinishGame(*gameInfo);
+        FinishGame();
 }
 
 bool LevelController_PX::IsSectionCompleted(std::string_view level)

@@ -1,6 +1,6 @@
 #include "restaurant/GameController.h"
 
-#include "core/save/GameDataManager.h"
+#include "core/services/GameCompletion.h"
 #include "core/services/GameInfo.h"
 #include "core/text/Localizer.h"
 #include "engine/input/Input.h"
@@ -228,15 +228,7 @@ void GameController::startNextLevel()
 void GameController::CompleteGame()
 {
     levelManager->reset();
-    const Lookup<GameInfo> gameInfo;
-    gameInfo->CompletedGameTY = true;
-    ++gameInfo->CompletedGameCount;
-    if (!Lookup<UserAuthenticator>()->UnregisteredSession) {
-        GetGameDataManager()->Data().completedGameTY = true;
-        GetGameDataManager()->saveGame();
-    }
-    gameInfo->TransitionToScene = "Landing";
-    SceneLoader::Load("RotateToVertical");
+    CompleteGameAndReturn(GameInfo::GAME_TY, Lookup<UserAuthenticator>()->UnregisteredSession);
 }
 
 Routine GameController::customerSpawnLoop()

@@ -1,6 +1,7 @@
 #include "defence/level/LevelController.h"
 
 #include "core/save/GameDataManager.h"
+#include "core/services/GameCompletion.h"
 #include "core/services/GameInfo.h"
 #include "core/services/SceneManager_DF.h"
 #include "core/text/Localizer.h"
@@ -347,17 +348,7 @@ void LevelController::ReturnToCommonCode()
     if (!BeginLeaving(true))
         return;
 
-    GameInfo& game = *Lookup<GameInfo>();
-    game.CompletedGameDF = true;
-    ++game.CompletedGameCount;
-    auto* saves = FindService<GameDataManager>();
-    if (saves && !Lookup<UserAuthenticator>()->UnregisteredSession) {
-        saves->Data().completedGameDF = true;
-        saves->saveGame();
-    }
-    game.LevelCount = 0;
-    game.TransitionToScene = "Landing";
-    SceneLoader::Load("RotateToVertical");
+    CompleteGameAndReturn(GameInfo::GAME_DF, Lookup<UserAuthenticator>()->UnregisteredSession);
 }
 
 bool LevelController::BeginLeaving(bool stopMusic)
