@@ -74,7 +74,7 @@ TEST(Fighter, IgnoresWhatIsBehindItAndWalksOnWhenTheObstacleFalls)
     ASSERT_TRUE(field.UntilState(imp, "walk"));
 
     EXPECT_FALSE(ahead);
-    EXPECT_EQ(HealthOf(behind), tuning::Blocker.health);
+    EXPECT_EQ(HealthOf(behind), tuning::Rules().blocker.health);
 }
 
 TEST(Fighter, StandsStillInAPause)
@@ -87,7 +87,7 @@ TEST(Fighter, StandsStillInAPause)
     field.PauseFor(3s);
     field.Run(1s);
 
-    EXPECT_NEAR(imp.Object().Position().x, x + tuning::Imp.speed, 0.1);
+    EXPECT_NEAR(imp.Object().Position().x, x + tuning::Rules().imp.speed, 0.1);
 }
 
 TEST(Fighter, IsPutOutByWaterAndScoresOnce)
@@ -98,17 +98,17 @@ TEST(Fighter, IsPutOutByWaterAndScoresOnce)
     Character::OnCharacterDeath->Add(field,
                                      [&](Character&, SceneObject* killer) { killers.push_back(killer); });
 
-    field.Soak(*imp, static_cast<int>(tuning::Imp.health) + 2);
+    field.Soak(*imp, static_cast<int>(tuning::Rules().imp.health) + 2);
 
     EXPECT_EQ(imp->GetCurrentStateName(), "dying");
     ASSERT_EQ(killers.size(), 1);
     EXPECT_TRUE(killers.front() && killers.front()->Get<Droplet>());
-    EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL), tuning::Imp.points);
+    EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL), tuning::Rules().imp.points);
     field.Run(1.9s);
     EXPECT_TRUE(imp);
     field.Run(0.2s);
     EXPECT_FALSE(imp);
-    EXPECT_EQ(field.Messages("ObjectEvent_HP").size(), tuning::Imp.health);
+    EXPECT_EQ(field.Messages("ObjectEvent_HP").size(), tuning::Rules().imp.health);
     EXPECT_THAT(field.Messages("ObjectEvent_Destroyed"), testing::IsEmpty()) << "its health is 0, not below";
 }
 
@@ -144,9 +144,9 @@ TEST(FireDude, TurnsToSmokeAndThenBurnsOut)
     EXPECT_EQ(fire.CurrentClip(), "walk");
     EXPECT_EQ(field.Get<SpriteClips>("FireDude/Face").CurrentClip(), "walk");
 
-    dude.Attr_character().SetHealth(tuning::FireDude.health / 2);
+    dude.Attr_character().SetHealth(tuning::Rules().fireDude.health / 2);
     EXPECT_EQ(fire.CurrentClip(), "smoke_walk");
-    dude.Attr_character().SetHealth(tuning::FireDude.health / 4);
+    dude.Attr_character().SetHealth(tuning::Rules().fireDude.health / 4);
     EXPECT_FALSE(fire.visible);
 }
 
@@ -159,14 +159,14 @@ TEST(Charger, RamsThroughWhatIsWeakAndBlowsUpOnWhatIsNot)
     const float gatesHealth = HealthOf(field.Gates());
 
     ASSERT_TRUE(field.UntilState(*charger, "explode"));
-    EXPECT_EQ(HealthOf(weak), 3 - tuning::Charger.damage);
-    EXPECT_EQ(HealthOf(*charger), tuning::Charger.health - 3);
+    EXPECT_EQ(HealthOf(weak), 3 - tuning::Rules().charger.damage);
+    EXPECT_EQ(HealthOf(*charger), tuning::Rules().charger.health - 3);
 
     weak.Attr_character().SetHealth(5);
     ASSERT_TRUE(field.UntilState(*charger, "drive"));
     EXPECT_EQ(ClipOf(*charger), "drive_damaged");
     ASSERT_TRUE(field.UntilState(*charger, "dying"));
-    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Charger.damage);
+    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Rules().charger.damage);
     EXPECT_EQ(HealthOf(weak), 5) << "it was rammed again from afar";
     EXPECT_TRUE(field.Until([&] { return !charger; }));
     EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL), 0);
@@ -182,10 +182,10 @@ TEST(Charger, CrawlsForThreeSecondsOfPlayAfterItsLastSoak)
     field.PauseFor(5s);
 
     field.Run(2.9s);
-    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Charger.speed / 10);
+    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Rules().charger.speed / 10);
     field.Run(0.2s);
-    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Charger.speed);
-    EXPECT_EQ(HealthOf(charger), tuning::Charger.health - 2);
+    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Rules().charger.speed);
+    EXPECT_EQ(HealthOf(charger), tuning::Rules().charger.health - 2);
 }
 
 TEST(Puffer, DivesOntoTheGatesButNotDuringAPause)
@@ -200,7 +200,7 @@ TEST(Puffer, DivesOntoTheGatesButNotDuringAPause)
     EXPECT_EQ(HealthOf(field.Gates()), gatesHealth);
     field.Run(1.1s);
 
-    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Puffer.damage);
+    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Rules().puffer.damage);
     EXPECT_FALSE(puffer);
 }
 
@@ -212,7 +212,7 @@ TEST(Puffer, KilledInItsDiveDropsNoBomb)
     ASSERT_TRUE(field.UntilState(*puffer, "dive"));
     field.Run(0.7s);
 
-    field.Soak(*puffer, static_cast<int>(tuning::Puffer.health));
+    field.Soak(*puffer, static_cast<int>(tuning::Rules().puffer.health));
     EXPECT_EQ(puffer->GetCurrentStateName(), "dive") << "it lives on at exactly 0";
     field.Soak(*puffer, 1);
     field.Run(1s);
@@ -265,7 +265,7 @@ TEST(FirePrince, IsHeldBackByWaterAndPausesAndStopsGrowingWhenHeDies)
     field.PauseFor(5s);
     field.Run(2.4s);
     EXPECT_EQ(prince.GrowthStage(), 1);
-    EXPECT_EQ(HealthOf(prince), tuning::FirePrince.health - 5);
+    EXPECT_EQ(HealthOf(prince), tuning::Rules().firePrince.health - 5);
     EXPECT_NEAR(field.Level().GetProgressBar()->CurrentValue(), 1.9, 0.05);
     field.Run(0.2s);
     EXPECT_EQ(prince.GrowthStage(), 2);
