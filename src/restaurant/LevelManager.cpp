@@ -18,7 +18,7 @@ const Level* LevelManager::getCurrentLevel()
 const RestaurantRules* LevelManager::getRules()
 {
     if (!std::exchange(rulesRead, true))
-        rules = RestaurantRules::Load(levelResourceFolder + "/rules.json");
+        rules = RestaurantRules::Load(levelResourceFolder);
     return rules ? &*rules : nullptr;
 }
 

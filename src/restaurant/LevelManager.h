@@ -10,11 +10,11 @@ namespace zelmo {
 /// there are files.
 class LevelManager final : public Component {
 public:
-    std::string levelResourceFolder = "levels/restaurant";
+    std::string levelResourceFolder = RestaurantRules::LevelFolder;
 
     /// Null when there is no such level, and for every level when the rules are refused.
     const Level* getCurrentLevel();
-    /// Those of the file "rules.json" in the folder, read on first use; null when it was refused.
+    /// Those of the rules file in the folder, read on first use; null when it was refused.
     const RestaurantRules* getRules();
     /// Null past the last level.
     const Level* advanceLevel();

@@ -36,9 +36,9 @@ std::optional<RestaurantRules> RestaurantRules::Parse(std::string_view path, std
     return ReadRules(path, json, ReadFile);
 }
 
-std::optional<RestaurantRules> RestaurantRules::Load(std::string_view path)
+std::optional<RestaurantRules> RestaurantRules::Load(std::string_view levelFolder)
 {
-    return LoadRules(path, ReadFile);
+    return LoadRules(std::string(levelFolder) + "/" + FileName, ReadFile);
 }
 
 } // namespace zelmo
