@@ -24,7 +24,6 @@ RestaurantRules ReadFile(RuleReader& file)
     file.Object("scores", [&rules](RuleReader& rows) {
         for (const Emotion emotion : RealEmotions)
             rules.scores.at(static_cast<std::size_t>(emotion)) = rows.Object(EmotionName(emotion), ReadRow);
-        return 0;
     });
     return rules;
 }

@@ -4,7 +4,9 @@
 
 namespace zelmo {
 
-RuleReader::RuleReader(const nlohmann::json& object, std::string path) : object(object), path(std::move(path)) {}
+RuleReader::RuleReader(const nlohmann::json& object, std::string path) : object(object), path(std::move(path))
+{
+}
 
 float RuleReader::Number(std::string_view key, float least, float most)
 {

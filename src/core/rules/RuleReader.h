@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zelmo {
 
@@ -35,7 +36,7 @@ public:
     template <class Value>
     Value Word(std::string_view key, const std::map<std::string, Value, std::less<>>& choices);
 
-    /// The object under the key, read by `read(RuleReader&)`.
+    /// The object under the key, read by `read(RuleReader&)`, which may give a value or nothing.
     template <class Read>
     auto Object(std::string_view key, Read read);
 
@@ -53,7 +54,8 @@ private:
     const nlohmann::json& Find(std::string_view key, const std::string& expected);
     const nlohmann::json& Array(std::string_view key, std::size_t count, const std::string& expected);
     std::string PathOf(std::string_view key) const;
-    [[noreturn]] void Refuse(std::string_view key, const std::string& expected, const nlohmann::json& found) const;
+    [[noreturn]] void Refuse(std::string_view key, const std::string& expected,
+                             const nlohmann::json& found) const;
 
     const nlohmann::json& object;
     std::string path;
@@ -95,9 +97,14 @@ auto RuleReader::Object(std::string_view key, Read read)
     if (!value.is_object())
         Refuse(key, "an object", value);
     RuleReader inner(value, PathOf(key) + ".");
-    auto result = read(inner);
-    inner.RefuseUnread();
-    return result;
+    if constexpr (std::is_void_v<decltype(read(inner))>) {
+        read(inner);
+        inner.RefuseUnread();
+    } else {
+        auto result = read(inner);
+        inner.RefuseUnread();
+        return result;
+    }
 }
 
 template <std::size_t Count, class Read>

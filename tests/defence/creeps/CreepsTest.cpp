@@ -103,7 +103,8 @@ TEST(Fighter, IsPutOutByWaterAndScoresOnce)
     EXPECT_EQ(imp->GetCurrentStateName(), "dying");
     ASSERT_EQ(killers.size(), 1);
     EXPECT_TRUE(killers.front() && killers.front()->Get<Droplet>());
-    EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL), tuning::Rules().imp.points);
+    EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL),
+              tuning::Rules().imp.points);
     field.Run(1.9s);
     EXPECT_TRUE(imp);
     field.Run(0.2s);

@@ -1,6 +1,6 @@
-#include "support/LogWatcher.h"
 #include "defence/creeps/scenes/UnitTuning.h"
 #include "engine/platform/Resources.h"
+#include "support/LogWatcher.h"
 
 namespace zelmo {
 namespace {

@@ -72,8 +72,8 @@ void PlayOnEntering(Character& creep, std::string state, SoundManager_DF::SoundT
 
 void BuildImp(SceneObject& unit)
 {
-    AddFighter<Character_Imp, Attribute_Imp, AnimController_Imp, AIController_Imp>(unit, "imp", tuning::Rules().imp,
-                                                                                   SmallVoice);
+    AddFighter<Character_Imp, Attribute_Imp, AnimController_Imp, AIController_Imp>(
+        unit, "imp", tuning::Rules().imp, SmallVoice);
 }
 
 void BuildInfantry(SceneObject& unit)

@@ -71,8 +71,8 @@ void CheerAtEachGrowth(StagedPlantoid& plant)
 
 void BuildFlower(SceneObject& unit)
 {
-    auto& flower =
-        AddPlant<Character_FlowerPlantoid, AnimController_FlowerPlantoid>(unit, "flower", tuning::Rules().flower);
+    auto& flower = AddPlant<Character_FlowerPlantoid, AnimController_FlowerPlantoid>(unit, "flower",
+                                                                                     tuning::Rules().flower);
     flower.burningConditionToApply = BurningCondition("FlowerFire", tuning::Rules().flowerFire);
     unit.Get<Attribute_Character>()->waterMax = tuning::Rules().flowerWater;
     unit.Add<AIController_FlowerPlantoid>();
@@ -124,8 +124,8 @@ void ShowBarWhileThirsty(Character_PalmPlantoid& roots, ProgressBar& bar)
 
 void BuildPalmRoots(SceneObject& unit)
 {
-    auto& roots =
-        AddPlant<Character_PalmPlantoid, AnimController_PalmPlantoid>(unit, "palm_roots", tuning::Rules().palmRoots);
+    auto& roots = AddPlant<Character_PalmPlantoid, AnimController_PalmPlantoid>(unit, "palm_roots",
+                                                                                tuning::Rules().palmRoots);
     roots.waterRequiredToRez = tuning::Rules().palmWaterToRevive;
     for (int stage = 1; const auto& [toGrow, health, largestBlocked] : tuning::Rules().palmStages) {
         const std::string name = "PalmRootsObstacle" + std::to_string(stage);
@@ -143,8 +143,8 @@ void BuildPalmRoots(SceneObject& unit)
 
 void BuildPalmTree(SceneObject& unit)
 {
-    auto& tree = AddPlant<Character_PalmPlantoidTree, AnimController_PalmPlantoidTree>(unit, "palm_tree",
-                                                                                       tuning::Rules().palmTree);
+    auto& tree = AddPlant<Character_PalmPlantoidTree, AnimController_PalmPlantoidTree>(
+        unit, "palm_tree", tuning::Rules().palmTree);
     for (auto& stage : tree.growthStages)
         stage.obstacleDataTemplate = PalmObstacle("PalmTreeObstacle", Size::Large, Size::Extra_Large, false);
     tree.growthStages.back().canopyCollisionEnabled = true;
@@ -163,8 +163,8 @@ void BuildPalm(SceneObject& palm)
 
 void BuildBlockerPlant(SceneObject& unit)
 {
-    auto& plant = AddPlant<Character_BlockerPlantoid, AnimController_BlockerPlantoid>(unit, "blocker_plant",
-                                                                                      tuning::Rules().blockerPlant);
+    auto& plant = AddPlant<Character_BlockerPlantoid, AnimController_BlockerPlantoid>(
+        unit, "blocker_plant", tuning::Rules().blockerPlant);
     plant.blocker = Blocker();
     plant.blockerCost = tuning::Rules().blockerCost;
     plant.cooldown = tuning::Rules().blockerCooldown;

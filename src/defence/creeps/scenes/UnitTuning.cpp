@@ -19,8 +19,10 @@ constexpr int MostWater = 100;
 constexpr float LongestTime = 600;
 constexpr int LastBalloonStage = 5;
 
-const std::map<std::string, Size, std::less<>> SizeWords{
-    {"small", Size::Small}, {"medium", Size::Medium}, {"large", Size::Large}, {"extraLarge", Size::Extra_Large}};
+const std::map<std::string, Size, std::less<>> SizeWords{{"small", Size::Small},
+                                                         {"medium", Size::Medium},
+                                                         {"large", Size::Large},
+                                                         {"extraLarge", Size::Extra_Large}};
 
 /// Reads the keys that every unit has. The caller may read more of the same object.
 Unit ReadUnit(RuleReader& unit)
@@ -70,7 +72,6 @@ void ReadConditions(RuleReader& file, Units& units)
     file.Object("slow", [&units](RuleReader& slow) {
         units.slowDuration = slow.Number("duration", 0, LongestTime);
         units.slowFactor = slow.Number("factor", 0, 1);
-        return 0;
     });
 }
 
@@ -98,7 +99,6 @@ void ReadPlants(RuleReader& file, Units& units)
                              .health = stage.Number("health", 1, MostHealth),
                              .largestBlocked = stage.Word("largestBlocked", SizeWords)};
         });
-        return 0;
     });
     units.blocker = file.Object("blocker", [&units](RuleReader& blocker) {
         units.blockerLifetime = blocker.Number("lifetime", 0, LongestTime);
