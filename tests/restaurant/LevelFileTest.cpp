@@ -2,6 +2,7 @@
 #include "engine/platform/Resources.h"
 #include "restaurant/Restaurant.h"
 #include "restaurant/RestaurantRules.h"
+#include "support/BrokenRules.h"
 
 namespace zelmo {
 namespace {
@@ -67,12 +68,7 @@ TEST(RestaurantRules, TheShippedFileGivesTheWholeScoreTable)
 
 TEST(RestaurantRules, ABrokenFileIsRefusedWithTheKeyAndWhatItMustHold)
 {
-    struct Fault {
-        std::string pointer; ///< where the file is changed; a null value takes the key away
-        json value;
-        std::string error;
-    };
-    const Fault faults[] = {
+    const BrokenRule rows[] = {
         {"/scores/Sad", nullptr, "scores.Sad is missing: it must be an object"},
         {"/scores/Sad/Any", nullptr, "scores.Sad.Any is missing: it must be a whole number from 0 to 3"},
         {"/scores/Sad/Fearful", 4, "scores.Sad.Fearful must be a whole number from 0 to 3, not 4"},
@@ -80,17 +76,8 @@ TEST(RestaurantRules, ABrokenFileIsRefusedWithTheKeyAndWhatItMustHold)
         {"/scores/Sad/Fear", 1, "scores.Sad.Fear is not a rule of this file"},
         {"/scores/Any", json::object(), "scores.Any is not a rule of this file"},
     };
-    for (const auto& [pointer, value, error] : faults) {
-        Phone phone;
-        json file = json::parse(Resources::Read("levels/restaurant/rules.json").value());
-        const json::json_pointer at(pointer);
-        if (value.is_null())
-            file[at.parent_pointer()].erase(at.back());
-        else
-            file[at] = value;
-        phone.log.ExpectError("The rules file r.json is refused: " + error);
-        EXPECT_FALSE(RestaurantRules::Parse("r.json", file.dump())) << pointer;
-    }
+    const json file = json::parse(Resources::Read("levels/restaurant/rules.json").value());
+    ExpectEachRefused(file, rows, RestaurantRules::Parse);
 }
 
 TEST(CustomerArt, EveryLookHasEveryFaceThatALevelCanDraw)

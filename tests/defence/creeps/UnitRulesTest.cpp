@@ -1,6 +1,6 @@
 #include "defence/creeps/scenes/UnitTuning.h"
 #include "engine/platform/Resources.h"
-#include "support/LogWatcher.h"
+#include "support/BrokenRules.h"
 
 namespace zelmo {
 namespace {
@@ -29,12 +29,7 @@ TEST(UnitRules, TheShippedFileGivesEveryUnitItsNumbers)
 
 TEST(UnitRules, ABrokenFileIsRefusedWithTheKeyAndWhatItMustHold)
 {
-    struct Fault {
-        std::string pointer; ///< where the file is changed; a null value takes the key away
-        json value;
-        std::string error;
-    };
-    const Fault faults[] = {
+    const BrokenRule rows[] = {
         {"/imp/health", nullptr, "imp.health is missing: it must be a number from 1 to 1000"},
         {"/imp/health", "seven", "imp.health must be a number from 1 to 1000, not \"seven\""},
         {"/hank/size", 2, "hank.size must be one of \"extraLarge\", \"large\", \"medium\", \"small\", not 2"},
@@ -45,17 +40,7 @@ TEST(UnitRules, ABrokenFileIsRefusedWithTheKeyAndWhatItMustHold)
         {"/palm/stages/1/colour", "green", "palm.stages[1].colour is not a rule of this file"},
         {"/goblin", json::object(), "goblin is not a rule of this file"},
     };
-    for (const auto& [pointer, value, error] : faults) {
-        LogWatcher log;
-        json file = RulesFile();
-        const json::json_pointer at(pointer);
-        if (value.is_null())
-            file[at.parent_pointer()].erase(at.back());
-        else
-            file[at] = value;
-        log.ExpectError("The rules file a/rules.json is refused: " + error);
-        EXPECT_FALSE(tuning::Units::Parse("a/rules.json", file.dump())) << pointer;
-    }
+    ExpectEachRefused(RulesFile(), rows, tuning::Units::Parse);
 
     LogWatcher log;
     log.ExpectError("a/rules.json is refused: it is not JSON: [json.exception.parse_error");
