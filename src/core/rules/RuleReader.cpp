@@ -10,20 +10,12 @@ RuleReader::RuleReader(const nlohmann::json& object, std::string path) : object(
 
 float RuleReader::Number(std::string_view key, float least, float most)
 {
-    const std::string expected = fmt::format("a number from {} to {}", least, most);
-    const nlohmann::json& value = Find(key, expected);
-    if (!value.is_number() || value.get<float>() < least || value.get<float>() > most)
-        Refuse(key, expected, value);
-    return value.get<float>();
+    return InRange(key, least, most);
 }
 
 int RuleReader::Whole(std::string_view key, int least, int most)
 {
-    const std::string expected = fmt::format("a whole number from {} to {}", least, most);
-    const nlohmann::json& value = Find(key, expected);
-    if (!value.is_number_integer() || value.get<int>() < least || value.get<int>() > most)
-        Refuse(key, expected, value);
-    return value.get<int>();
+    return InRange(key, least, most);
 }
 
 void RuleReader::RefuseUnread() const
@@ -31,6 +23,12 @@ void RuleReader::RefuseUnread() const
     for (const auto& [key, value] : object.items())
         if (!read.contains(key))
             throw RuleFault(PathOf(key) + " is not a rule of this file");
+}
+
+bool RuleReader::IsWithin(const nlohmann::json& value, double least, double most, bool whole)
+{
+    const bool ofKind = whole ? value.is_number_integer() : value.is_number();
+    return ofKind && value.get<double>() >= least && value.get<double>() <= most;
 }
 
 const nlohmann::json& RuleReader::Find(std::string_view key, const std::string& expected)

@@ -51,6 +51,18 @@ public:
     void RefuseUnread() const;
 
 private:
+    /// Whether the value is a number, or a whole number, from `least` to `most`.
+    static bool IsWithin(const nlohmann::json& value, double least, double most, bool whole);
+    static std::string Expected(float least, float most)
+    {
+        return fmt::format("a number from {} to {}", least, most);
+    }
+    static std::string Expected(int least, int most)
+    {
+        return fmt::format("a whole number from {} to {}", least, most);
+    }
+    template <class Value>
+    Value InRange(std::string_view key, Value least, Value most);
     const nlohmann::json& Find(std::string_view key, const std::string& expected);
     const nlohmann::json& Array(std::string_view key, std::size_t count, const std::string& expected);
     std::string PathOf(std::string_view key) const;
@@ -131,12 +143,21 @@ std::array<float, Count> RuleReader::Numbers(std::string_view key, float least, 
     const nlohmann::json& list = Array(key, Count, expected);
     std::array<float, Count> result{};
     for (std::size_t index = 0; index < Count; ++index) {
-        const nlohmann::json& value = list[index];
-        if (!value.is_number() || value.get<float>() < least || value.get<float>() > most)
+        if (!IsWithin(list[index], least, most, false))
             Refuse(key, expected, list);
-        result[index] = value.get<float>();
+        result[index] = list[index].get<float>();
     }
     return result;
+}
+
+template <class Value>
+Value RuleReader::InRange(std::string_view key, Value least, Value most)
+{
+    const std::string expected = Expected(least, most);
+    const nlohmann::json& value = Find(key, expected);
+    if (!IsWithin(value, least, most, std::is_integral_v<Value>))
+        Refuse(key, expected, value);
+    return value.get<Value>();
 }
 
 template <class Read>
