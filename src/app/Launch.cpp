@@ -11,6 +11,8 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 
+#include <fmt/ranges.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -48,6 +50,19 @@ bool LoadSettings(const std::filesystem::path& file)
     if (settings)
         Settings::Use(*settings);
     return settings.has_value();
+}
+
+/// The games play only by rules that were read in full. A refused file is a damaged installation, or a
+/// designer's slip: the log has the key and the fault, and the alert names the file.
+bool RulesHold(Product product)
+{
+    const std::vector<std::string> refused = RefusedRules(product);
+    if (refused.empty())
+        return true;
+    ShowAlert(NameOf(product).title,
+              fmt::format("The rules file {} is damaged, so the app cannot start. Install the app again.",
+                          fmt::join(refused, " and ")));
+    return false;
 }
 
 /// None, after an error in the log, when the command line asks for what cannot be had.
@@ -131,6 +146,8 @@ int Launch(Product product, int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
+    if (!RulesHold(product))
+        return EXIT_FAILURE;
     auto options = LoadSettings(line.settingsFile) ? OptionsFor(product, line) : std::nullopt;
     if (!options)
         return EXIT_FAILURE;

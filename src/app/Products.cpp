@@ -3,8 +3,10 @@
 #include "app/ServiceObject.h"
 #include "core/services/GameInfo.h"
 #include "debug/scenes/DebugScenes.h"
+#include "defence/creeps/scenes/UnitTuning.h"
 #include "defence/level/scenes/DefenceScenes.h"
 #include "maze/scenes/MazeScenes.h"
+#include "restaurant/RestaurantRules.h"
 #include "restaurant/scenes/RestaurantScenes.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -76,6 +78,18 @@ SceneList ScenesOf(Product product)
     }
     scenes.front() = AsFirstScene(scenes.front());
     return scenes;
+}
+
+std::vector<std::string> RefusedRules(Product product)
+{
+    std::vector<std::string> refused;
+    for (const int game : GamesOf(product)) {
+        if (game == GameInfo::GAME_TY && !RestaurantRules::Load())
+            refused.push_back(fmt::format("{}/{}", RestaurantRules::LevelFolder, RestaurantRules::FileName));
+        if (game == GameInfo::GAME_DF && !tuning::LoadRules())
+            refused.emplace_back(tuning::RulesPath);
+    }
+    return refused;
 }
 
 int GameOfScene(std::string_view sceneName)

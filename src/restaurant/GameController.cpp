@@ -76,9 +76,10 @@ void GameController::InitStates()
 void GameController::OnCreate()
 {
     StateMachineObject::OnCreate();
-    if (const Level* current = levelManager->getCurrentLevel())
+    if (const Level* current = levelManager->getCurrentLevel()) {
         level = *current;
-    else
+        emotionScores = levelManager->getRules()->scores;
+    } else
         Log::Error("There is no level to play in {}", levelManager->levelResourceFolder);
 }
 

@@ -4,6 +4,7 @@
 #include "restaurant/ConfusionDetector.h"
 #include "restaurant/Emotion.h"
 #include "restaurant/Level.h"
+#include "restaurant/RestaurantRules.h"
 
 namespace zelmo {
 
@@ -31,16 +32,14 @@ public:
 
     static constexpr auto ObjectName = "GameController";
 
-    /// For each station's emotion: 0 wrong, 1 ok, 2 good, 3 great. Anything else scores nothing.
-    using EmotionScore = std::array<int, EmotionCount + 1>;
-    /// A row for each emotion of a customer.
-    using ScoreTable = std::array<EmotionScore, EmotionCount + 1>;
+    using EmotionScore = RestaurantRules::EmotionScore;
+    using ScoreTable = RestaurantRules::ScoreTable;
 
     Template customerTemplate;
     Template levelCompleteTemplate;
     Template stationRevealTemplate;
     Template bonusFeedbackTemplate;
-    ScoreTable emotionScores{};
+    ScoreTable emotionScores{}; ///< from the rules file, when the level is read
 
     /// Puts the localized texts into the level's scene.
     static void ChangeLanguage();

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace zelmo {
 
 const Level* LevelManager::getCurrentLevel()
@@ -11,6 +13,13 @@ const Level* LevelManager::getCurrentLevel()
     if (!currentLevel)
         loadCurrentLevel();
     return currentLevel ? &*currentLevel : nullptr;
+}
+
+const RestaurantRules* LevelManager::getRules()
+{
+    if (!std::exchange(rulesRead, true))
+        rules = RestaurantRules::Load(levelResourceFolder);
+    return rules ? &*rules : nullptr;
 }
 
 const Level* LevelManager::advanceLevel()
@@ -23,7 +32,7 @@ const Level* LevelManager::advanceLevel()
 void LevelManager::loadCurrentLevel()
 {
     const std::string path = fmt::format("{}/{}.json", levelResourceFolder, currentLevelIndex);
-    const auto file = Resources::Read(path);
+    const auto file = getRules() ? Resources::Read(path) : std::nullopt;
     currentLevel = file ? Level::Parse(path, *file) : std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "restaurant/Level.h"
+#include "restaurant/RestaurantRules.h"
 
 namespace zelmo {
 
@@ -9,10 +10,12 @@ namespace zelmo {
 /// there are files.
 class LevelManager final : public Component {
 public:
-    std::string levelResourceFolder = "levels/restaurant";
+    std::string levelResourceFolder = RestaurantRules::LevelFolder;
 
-    /// Null when there is no such level.
+    /// Null when there is no such level, and for every level when the rules are refused.
     const Level* getCurrentLevel();
+    /// Those of the rules file in the folder, read on first use; null when it was refused.
+    const RestaurantRules* getRules();
     /// Null past the last level.
     const Level* advanceLevel();
     void loadCurrentLevel();
@@ -21,6 +24,8 @@ public:
 private:
     int currentLevelIndex = 1;
     std::optional<Level> currentLevel;
+    bool rulesRead = false;
+    std::optional<RestaurantRules> rules;
 };
 
 } // namespace zelmo

@@ -1,48 +1,15 @@
 #include "engine/platform/Files.h"
 #include "localserver/LocalServer.h"
+#include "support/Shell.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 
 namespace zelmo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = -1;
-    std::string output; ///< both streams
-};
-
-Outcome RunShell(const std::string& command)
-{
-    Outcome run;
-    FILE* output = popen((command + " 2>&1").c_str(), "r");
-    std::array<char, 4096> buffer;
-    for (std::size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), output)) > 0;)
-        run.output.append(buffer.data(), count);
-    const int status = pclose(output);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char letter : text)
-        quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
-    return quoted + "'";
-}
-
-bool HasMountNamespaces()
-{
-    return RunShell("unshare --user --map-root-user --mount true").status == 0;
-}
 
 /// The combined app, started as a person starts it, on a data folder that it cannot use. Where a spoilt
 /// folder needs a file system mounted, as only root can, that is done in a mount namespace of the app's own.
@@ -57,7 +24,7 @@ protected:
 
     void ExpectRefused(const Row& row, bool inOwnMounts)
     {
-        const Outcome run = StartOn(row.spoil, inOwnMounts);
+        const ShellOutcome run = StartOn(row.spoil, inOwnMounts);
         EXPECT_EQ(run.status, EXIT_FAILURE) << row.spoil;
         EXPECT_THAT(run.output,
                     testing::HasSubstr(fmt::format(
@@ -68,7 +35,7 @@ protected:
     }
 
 private:
-    Outcome StartOn(const std::string& spoil, bool inOwnMounts) const
+    ShellOutcome StartOn(const std::string& spoil, bool inOwnMounts) const
     {
         const fs::path app = fs::read_symlink("/proc/self/exe").replace_filename("zelmo");
         // Nobody is there to press the message box's button.

@@ -1,6 +1,8 @@
 #include "engine/draw/Sheet.h"
 #include "engine/platform/Resources.h"
 #include "restaurant/Restaurant.h"
+#include "restaurant/RestaurantRules.h"
+#include "support/BrokenRules.h"
 
 namespace zelmo {
 namespace {
@@ -51,6 +53,31 @@ TEST(LevelFile, TheChancesDivideTheDrawAmongTheIntensities)
     const Level level{.emotionIntensityProbabilities = {50, 30, 20, 0, 0, 0}};
     for (const auto& [draw, intensity] : {std::pair{0.F, 100}, {50.F, 100}, {60.F, 90}, {100.F, 80}})
         EXPECT_EQ(level.IntensityFor(draw), intensity) << draw;
+}
+
+TEST(RestaurantRules, TheShippedFileGivesTheWholeScoreTable)
+{
+    const RestaurantRules rules = RestaurantRules::Load().value();
+
+    using Row = RestaurantRules::EmotionScore;
+    EXPECT_EQ(rules.scores[int(Emotion::Happy)], (Row{3, 0, 0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(rules.scores[int(Emotion::Fearful)], (Row{0, 1, 0, 1, 3, 0, 0, 2}));
+    EXPECT_EQ(rules.scores[int(Emotion::Contemptuous)], (Row{0, 0, 1, 0, 0, 1, 3, 2}));
+    EXPECT_EQ(rules.scores[int(Emotion::MAX)], Row{});
+}
+
+TEST(RestaurantRules, ABrokenFileIsRefusedWithTheKeyAndWhatItMustHold)
+{
+    const BrokenRule rows[] = {
+        {"/scores/Sad", nullptr, "scores.Sad is missing: it must be an object"},
+        {"/scores/Sad/Any", nullptr, "scores.Sad.Any is missing: it must be a whole number from 0 to 3"},
+        {"/scores/Sad/Fearful", 4, "scores.Sad.Fearful must be a whole number from 0 to 3, not 4"},
+        {"/scores/Sad/Fearful", "ok", "scores.Sad.Fearful must be a whole number from 0 to 3, not \"ok\""},
+        {"/scores/Sad/Fear", 1, "scores.Sad.Fear is not a rule of this file"},
+        {"/scores/Any", json::object(), "scores.Any is not a rule of this file"},
+    };
+    const json file = json::parse(Resources::Read("levels/restaurant/rules.json").value());
+    ExpectEachRefused(file, rows, RestaurantRules::Parse);
 }
 
 TEST(CustomerArt, EveryLookHasEveryFaceThatALevelCanDraw)

@@ -19,21 +19,6 @@ namespace zelmo::tepanyo {
 
 namespace {
 
-/// Rows are the customer's emotion and columns the station's: 3 is great, 2 good, 1 ok and 0 wrong. Faces
-/// that share muscles earn part credit for each other: surprise and fear, fear and sadness, and anger,
-/// disgust and contempt.
-constexpr GameController::ScoreTable Scores{{
-    // Happy, Sad, Angry, Surprised, Fearful, Disgusted, Contemptuous, any mood
-    {{3, 0, 0, 0, 0, 0, 0, 2}},
-    {{0, 3, 0, 0, 1, 0, 0, 2}},
-    {{0, 0, 3, 0, 0, 1, 1, 2}},
-    {{0, 0, 0, 3, 1, 0, 0, 2}},
-    {{0, 1, 0, 1, 3, 0, 0, 2}},
-    {{0, 0, 1, 0, 0, 3, 1, 2}},
-    {{0, 0, 1, 0, 0, 1, 3, 2}},
-    {},
-}};
-
 void AddController(Scene& scene)
 {
     auto& object = scene.Add("GameController");
@@ -42,7 +27,6 @@ void AddController(Scene& scene)
     controller.levelCompleteTemplate = LevelCompleteTemplate();
     controller.stationRevealTemplate = StationRevealTemplate();
     controller.bonusFeedbackTemplate = BonusFeedbackTemplate();
-    controller.emotionScores = Scores;
     object.Add<CustomerSpawner>();
     AddTimeUpBanner(object);
 }

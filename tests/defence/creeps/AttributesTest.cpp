@@ -56,13 +56,13 @@ TEST(Slow, StacksAndIsUndoneByTheFactorThatItApplied)
     auto* first = dynamic_cast<Condition_Slow*>(imp.ApplyCondition(units::SlowCondition()));
     imp.ApplyCondition(units::SlowCondition())->duration = 1;
     field.Step();
-    EXPECT_FLOAT_EQ(imp.trackAttributes.speed, tuning::Imp.speed / 4);
+    EXPECT_FLOAT_EQ(imp.trackAttributes.speed, tuning::Rules().imp.speed / 4);
 
     first->slowAmount = 0.9F;
     field.Run(2s);
-    EXPECT_FLOAT_EQ(imp.trackAttributes.speed, tuning::Imp.speed / 2);
+    EXPECT_FLOAT_EQ(imp.trackAttributes.speed, tuning::Rules().imp.speed / 2);
     field.Run(2s);
-    EXPECT_FLOAT_EQ(imp.trackAttributes.speed, tuning::Imp.speed);
+    EXPECT_FLOAT_EQ(imp.trackAttributes.speed, tuning::Rules().imp.speed);
 }
 
 TEST(DamageTinter, FlickersRedAndSettlesOnTheHealthThatIsLeft)

@@ -76,7 +76,7 @@ TEST(Fighter, IgnoresWhatIsBehindItAndWalksOnWhenTheObstacleFalls)
     ASSERT_TRUE(field.UntilState(imp, Character::States::Walk));
 
     EXPECT_FALSE(ahead);
-    EXPECT_EQ(HealthOf(behind), tuning::Blocker.health);
+    EXPECT_EQ(HealthOf(behind), tuning::Rules().blocker.health);
 }
 
 TEST(Fighter, StandsStillInAPause)
@@ -89,7 +89,7 @@ TEST(Fighter, StandsStillInAPause)
     field.PauseFor(3s);
     field.Run(1s);
 
-    EXPECT_NEAR(imp.Object().Position().x, x + tuning::Imp.speed, 0.1);
+    EXPECT_NEAR(imp.Object().Position().x, x + tuning::Rules().imp.speed, 0.1);
 }
 
 TEST(Fighter, IsPutOutByWaterAndScoresOnce)
@@ -100,17 +100,18 @@ TEST(Fighter, IsPutOutByWaterAndScoresOnce)
     Character::OnCharacterDeath->Add(field,
                                      [&](Character&, SceneObject* killer) { killers.push_back(killer); });
 
-    field.Soak(*imp, static_cast<int>(tuning::Imp.health) + 2);
+    field.Soak(*imp, static_cast<int>(tuning::Rules().imp.health) + 2);
 
     EXPECT_EQ(imp->GetCurrentStateName(), "dying");
     ASSERT_EQ(killers.size(), 1);
     EXPECT_TRUE(killers.front() && killers.front()->Get<Droplet>());
-    EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL), tuning::Imp.points);
+    EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL),
+              tuning::Rules().imp.points);
     field.Run(1.9s);
     EXPECT_TRUE(imp);
     field.Run(0.2s);
     EXPECT_FALSE(imp);
-    EXPECT_EQ(field.Messages("ObjectEvent_HP").size(), tuning::Imp.health);
+    EXPECT_EQ(field.Messages("ObjectEvent_HP").size(), tuning::Rules().imp.health);
     EXPECT_THAT(field.Messages("ObjectEvent_Destroyed"), testing::IsEmpty()) << "its health is 0, not below";
 }
 
@@ -146,9 +147,9 @@ TEST(FireDude, TurnsToSmokeAndThenBurnsOut)
     EXPECT_EQ(fire.CurrentClip(), "walk");
     EXPECT_EQ(field.Get<SpriteClips>("FireDude/Face").CurrentClip(), "walk");
 
-    dude.Attr_character().SetHealth(tuning::FireDude.health / 2);
+    dude.Attr_character().SetHealth(tuning::Rules().fireDude.health / 2);
     EXPECT_EQ(fire.CurrentClip(), "smoke_walk");
-    dude.Attr_character().SetHealth(tuning::FireDude.health / 4);
+    dude.Attr_character().SetHealth(tuning::Rules().fireDude.health / 4);
     EXPECT_FALSE(fire.visible);
 }
 
@@ -161,14 +162,14 @@ TEST(Charger, RamsThroughWhatIsWeakAndBlowsUpOnWhatIsNot)
     const float gatesHealth = HealthOf(field.Gates());
 
     ASSERT_TRUE(field.UntilState(*charger, Character_Charger::States::Explode));
-    EXPECT_EQ(HealthOf(weak), 3 - tuning::Charger.damage);
-    EXPECT_EQ(HealthOf(*charger), tuning::Charger.health - 3);
+    EXPECT_EQ(HealthOf(weak), 3 - tuning::Rules().charger.damage);
+    EXPECT_EQ(HealthOf(*charger), tuning::Rules().charger.health - 3);
 
     weak.Attr_character().SetHealth(5);
     ASSERT_TRUE(field.UntilState(*charger, Character_Charger::States::Drive));
     EXPECT_EQ(ClipOf(*charger), "drive_damaged");
     ASSERT_TRUE(field.UntilState(*charger, Character_Charger::States::Dying));
-    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Charger.damage);
+    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Rules().charger.damage);
     EXPECT_EQ(HealthOf(weak), 5) << "it was rammed again from afar";
     EXPECT_TRUE(field.Until([&] { return !charger; }));
     EXPECT_EQ(field.Level().GetScoreByType(LevelController::ScoreType::UNIT_KILL), 0);
@@ -184,10 +185,10 @@ TEST(Charger, CrawlsForThreeSecondsOfPlayAfterItsLastSoak)
     field.PauseFor(5s);
 
     field.Run(2.9s);
-    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Charger.speed / 10);
+    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Rules().charger.speed / 10);
     field.Run(0.2s);
-    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Charger.speed);
-    EXPECT_EQ(HealthOf(charger), tuning::Charger.health - 2);
+    EXPECT_FLOAT_EQ(charger.trackAttributes.speed, tuning::Rules().charger.speed);
+    EXPECT_EQ(HealthOf(charger), tuning::Rules().charger.health - 2);
 }
 
 TEST(Puffer, DivesOntoTheGatesButNotDuringAPause)
@@ -202,7 +203,7 @@ TEST(Puffer, DivesOntoTheGatesButNotDuringAPause)
     EXPECT_EQ(HealthOf(field.Gates()), gatesHealth);
     field.Run(1.1s);
 
-    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Puffer.damage);
+    EXPECT_EQ(HealthOf(field.Gates()), gatesHealth - tuning::Rules().puffer.damage);
     EXPECT_FALSE(puffer);
 }
 
@@ -214,7 +215,7 @@ TEST(Puffer, KilledInItsDiveDropsNoBomb)
     ASSERT_TRUE(field.UntilState(*puffer, Character_Puffer::States::Dive));
     field.Run(0.7s);
 
-    field.Soak(*puffer, static_cast<int>(tuning::Puffer.health));
+    field.Soak(*puffer, static_cast<int>(tuning::Rules().puffer.health));
     EXPECT_EQ(puffer->GetCurrentStateName(), "dive") << "it lives on at exactly 0";
     field.Soak(*puffer, 1);
     field.Run(1s);
@@ -267,7 +268,7 @@ TEST(FirePrince, IsHeldBackByWaterAndPausesAndStopsGrowingWhenHeDies)
     field.PauseFor(5s);
     field.Run(2.4s);
     EXPECT_EQ(prince.GrowthStage(), 1);
-    EXPECT_EQ(HealthOf(prince), tuning::FirePrince.health - 5);
+    EXPECT_EQ(HealthOf(prince), tuning::Rules().firePrince.health - 5);
     EXPECT_NEAR(field.Level().GetProgressBar()->CurrentValue(), 1.9, 0.05);
     field.Run(0.2s);
     EXPECT_EQ(prince.GrowthStage(), 2);

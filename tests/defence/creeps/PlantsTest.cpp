@@ -29,15 +29,15 @@ TEST(Flower, CatchesFireIsPutOutBloomsAndRunsToSafety)
     imp.Object().Destroy();
     field.Run(2.1s);
     EXPECT_TRUE(flames.visible);
-    EXPECT_EQ(flower->Attr_character().Health(), tuning::Flower.health - 2);
+    EXPECT_EQ(flower->Attr_character().Health(), tuning::Rules().flower.health - 2);
 
     field.DropBalloonOn(*flower, 1);
     EXPECT_FALSE(flower->Get<Condition_Burning>());
     EXPECT_FALSE(flames.visible);
 
-    field.Soak(*flower, tuning::FlowerWater);
+    field.Soak(*flower, tuning::Rules().flowerWater);
     ASSERT_TRUE(field.UntilState(*flower, Character_FlowerPlantoid::States::Run));
-    EXPECT_EQ(Bonus(field), tuning::Flower.points);
+    EXPECT_EQ(Bonus(field), tuning::Rules().flower.points);
     ASSERT_TRUE(field.UntilState(*flower, Character_FlowerPlantoid::States::Saved));
     field.Run(2.1s);
     EXPECT_FALSE(flower);
@@ -69,13 +69,13 @@ TEST(Flower, DancesForGoodAndAnIdleOneScoresAtVictory)
     field.Place(units::Flower(), 10);
     field.Step(2);
 
-    field.Soak(dancer, tuning::FlowerWater);
+    field.Soak(dancer, tuning::Rules().flowerWater);
     field.Run(5s);
     EXPECT_EQ(dancer.GetCurrentStateName(), "dance");
     EXPECT_TRUE(dancer.IsGrown());
 
     field.Level().GotoState(LevelController::States::Victory);
-    EXPECT_EQ(Bonus(field), 2 * tuning::Flower.points);
+    EXPECT_EQ(Bonus(field), 2 * tuning::Rules().flower.points);
 }
 
 TEST(LeafyPlant, GrowsIntoNewWeaponsShootsAndIsKnockedOutForGood)
@@ -87,7 +87,7 @@ TEST(LeafyPlant, GrowsIntoNewWeaponsShootsAndIsKnockedOutForGood)
     const Ref<Weapon> firstWeapon = plant.Get<Weapon>();
     ASSERT_TRUE(firstWeapon);
 
-    field.Soak(plant, tuning::LeafyStages[0].waterToGrow - 1);
+    field.Soak(plant, tuning::Rules().leafyStages[0].waterToGrow - 1);
     EXPECT_EQ(plant.GrowthStage(), 1);
     field.Soak(plant, 1);
     EXPECT_THAT(growths, ElementsAre(Pair(2, 2)));
@@ -96,7 +96,7 @@ TEST(LeafyPlant, GrowsIntoNewWeaponsShootsAndIsKnockedOutForGood)
     EXPECT_EQ(plant.Get<SpriteClips>()->CurrentClip(), "2 idle");
 
     auto& hank = field.Release(units::Hank(), -5);
-    EXPECT_TRUE(field.Until([&] { return hank.Attr_character().Health() < tuning::Hank.health; }));
+    EXPECT_TRUE(field.Until([&] { return hank.Attr_character().Health() < tuning::Rules().hank.health; }));
     ASSERT_TRUE(field.UntilState(plant, Character::States::Destroyed, 30s));
     EXPECT_FALSE(plant.Get<Weapon>());
     EXPECT_TRUE(field.UntilState(hank, Character::States::Walk));
@@ -111,11 +111,11 @@ TEST(Palm, GrowsWithItsTreeIntoAnObstacleForBiggerCreeps)
     auto& infantry = field.Release(units::Infantry(), -5);
     ASSERT_TRUE(field.Until([&] { return infantry.Object().Position().x > 5; })) << "a seedling stopped it";
 
-    for (const auto& stage : std::span(tuning::PalmStages).first(3))
+    for (const auto& stage : std::span(tuning::Rules().palmStages).first(3))
         field.Soak(roots, stage.waterToGrow);
     EXPECT_TRUE(roots.isFullyGrown());
     EXPECT_FALSE(field.Shows("PalmRoots/ProgressBar"));
-    EXPECT_EQ(roots.Attr_character().Health(), tuning::PalmStages[3].health);
+    EXPECT_EQ(roots.Attr_character().Health(), tuning::Rules().palmStages[3].health);
     EXPECT_EQ(field.Get<SpriteClips>("PalmTree").CurrentClip(), "stage4");
     field.Soak(roots, 1);
     EXPECT_EQ(roots.Attr_character().Water(), 0);
@@ -133,11 +133,11 @@ TEST(Palm, IsKnockedOutRevivesAndDiesOnlyWithItsTree)
 
     ASSERT_TRUE(field.UntilState(roots, Character_PalmPlantoid::States::Destroyed));
     EXPECT_TRUE(field.UntilState(imp, Character::States::Walk));
-    field.Soak(roots, tuning::PalmWaterToRevive - 1);
+    field.Soak(roots, tuning::Rules().palmWaterToRevive - 1);
     EXPECT_EQ(roots.Get<SpriteClips>()->CurrentClip(), "FrontSprite_Wilted1");
     field.Soak(roots, 1);
     EXPECT_EQ(roots.Get<SpriteClips>()->CurrentClip(), "FrontSprite_Stage1");
-    EXPECT_EQ(roots.Attr_character().Health(), tuning::PalmRoots.health / 2);
+    EXPECT_EQ(roots.Attr_character().Health(), tuning::Rules().palmRoots.health / 2);
     EXPECT_TRUE(field.UntilState(imp, Character::States::Fight, 1s));
 
     field.Get<Attribute_Basic>("PalmTree").SetHealth(-1);
@@ -152,7 +152,7 @@ TEST(BlockerPlant, RaisesOneBlockerAtATouchAndThenRests)
     auto& plant = static_cast<Character_BlockerPlantoid&>(field.Place(units::BlockerPlant(), 0, 3));
     const auto tapPlant = [&] { field.TapWorld(plant.GetBounds().Centre()); };
 
-    field.Soak(plant, tuning::BlockerCost - 1);
+    field.Soak(plant, tuning::Rules().blockerCost - 1);
     tapPlant();
     EXPECT_FALSE(field.Shows("Blocker"));
     field.Soak(plant, 1);
@@ -167,9 +167,9 @@ TEST(BlockerPlant, RaisesOneBlockerAtATouchAndThenRests)
     ASSERT_TRUE(field.Until([&] { return !field.Shows("Blocker"); }, 15s));
     field.Step();
     EXPECT_TRUE(plant.Get<WaterAbsorber>()->IsEnabled());
-    field.Soak(plant, tuning::BlockerCost);
+    field.Soak(plant, tuning::Rules().blockerCost);
     EXPECT_FALSE(plant.CanPlaceBlocker());
-    field.Run(Phone::Duration(tuning::BlockerCooldown));
+    field.Run(Phone::Duration(tuning::Rules().blockerCooldown));
     EXPECT_TRUE(plant.CanPlaceBlocker());
 }
 

@@ -64,7 +64,7 @@ TEST(WaveSpawner, KeepsItsTimetableInPlayTime)
     EXPECT_EQ(Creeps().front()->Attr_character().lane, 4);
     EXPECT_EQ(field.State("Waves"), "Finished");
     EXPECT_EQ(field.Get<Spawner_Waves>("Waves").GetTotalScoreValue(),
-              2 * (tuning::Imp.points + tuning::Hank.points));
+              2 * (tuning::Rules().imp.points + tuning::Rules().hank.points));
 }
 
 TEST(CapacitySpawner, ReplacesTheFallenUntilItHasMadeThemAll)

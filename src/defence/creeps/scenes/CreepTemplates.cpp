@@ -55,7 +55,7 @@ Kind& AddFighter(SceneObject& unit, std::string_view sheet, const tuning::Unit& 
     fighter.attackSound = voice.attack;
     fighter.hitReactSound = voice.hitReact;
     fighter.dyingSound = voice.dying;
-    fighter.hitReactionHeavyThreshold = tuning::HeavyFlinchStage;
+    fighter.hitReactionHeavyThreshold = tuning::Rules().heavyFlinchStage;
     AddGroundTravel(unit);
     return fighter;
 }
@@ -72,21 +72,21 @@ void PlayOnEntering(Character& creep, StateName state, SoundManager_DF::SoundTyp
 
 void BuildImp(SceneObject& unit)
 {
-    AddFighter<Character_Imp, Attribute_Imp, AnimController_Imp, AIController_Imp>(unit, "imp", tuning::Imp,
-                                                                                   SmallVoice);
+    AddFighter<Character_Imp, Attribute_Imp, AnimController_Imp, AIController_Imp>(
+        unit, "imp", tuning::Rules().imp, SmallVoice);
 }
 
 void BuildInfantry(SceneObject& unit)
 {
     AddFighter<Character_Infantry, Attribute_Infantry, AnimController_Infantry, AIController_Infantry>(
-        unit, "infantry", tuning::Infantry, MediumVoice);
+        unit, "infantry", tuning::Rules().infantry, MediumVoice);
 }
 
 void BuildFireDude(SceneObject& unit)
 {
     auto& fighter =
         AddFighter<Character_Fighter, Attribute_Character, AnimController_Fire, AIController_BigGuy>(
-            unit, "fire_dude", tuning::FireDude, MediumVoice);
+            unit, "fire_dude", tuning::Rules().fireDude, MediumVoice);
     AddLayer(unit, "VFXSprite", -1, "fire_dude_fire");
 
     // The face has a clip for each of the body's.
@@ -105,16 +105,16 @@ void BuildFireDude(SceneObject& unit)
 void BuildHank(SceneObject& unit)
 {
     auto& hank = AddFighter<Character_Hank, Attribute_Hank, AnimController_Hank, AIController_Hank>(
-        unit, "hank", tuning::Hank, LargeVoice);
-    hank.hitReactionLightThreshold = tuning::HankLightFlinchStage;
-    hank.hitReactionHeavyThreshold = tuning::HankHeavyFlinchStage;
+        unit, "hank", tuning::Rules().hank, LargeVoice);
+    hank.hitReactionLightThreshold = tuning::Rules().hankLightFlinchStage;
+    hank.hitReactionHeavyThreshold = tuning::Rules().hankHeavyFlinchStage;
 }
 
 void BuildCharger(SceneObject& unit)
 {
     auto& charger =
         AddCreep<Character_Imp_ala, Attribute_Character, AnimController_Imp_ala, AIController_Impala>(
-            unit, "charger", tuning::Charger);
+            unit, "charger", tuning::Rules().charger);
     AddGroundTravel(unit);
     PlayOnEntering(charger, Character_Charger::States::Spawn, CI_Spawn);
     PlayOnEntering(charger, Character_Charger::States::HitReact, CI_HitReact);
@@ -125,8 +125,8 @@ void BuildPuffer(SceneObject& unit)
 {
     auto& puffer =
         AddCreep<Character_Puffer, Attribute_Character, AnimController_Puffer, AIController_Puffer>(
-            unit, "puffer", tuning::Puffer);
-    puffer.bombDamage = tuning::Puffer.damage;
+            unit, "puffer", tuning::Rules().puffer);
+    puffer.bombDamage = tuning::Rules().puffer.damage;
     puffer.SetTrackDataObject(Scene::Find(dimensions::AirTrackName));
     unit.Get<BoxCollider>()->centre = Vec3(0);
     unit.Add<MovementController>();
@@ -137,20 +137,20 @@ void BuildPuffer(SceneObject& unit)
 void BuildFirePrince(SceneObject& unit)
 {
     auto& prince = AddCreep<Character_FirePrince, Attribute_Character, AnimController_FirePrince,
-                            AIController_FirePrince>(unit, "fire_prince", tuning::FirePrince);
+                            AIController_FirePrince>(unit, "fire_prince", tuning::Rules().firePrince);
     prince.attackBurning = BurningCondition();
     prince.growthStages.clear();
-    for (const auto& [time, scale, healthBonus] : tuning::PrinceStages)
+    for (const auto& [time, scale, healthBonus] : tuning::Rules().princeStages)
         prince.growthStages.push_back({time, Vec3(scale), healthBonus});
 
     const auto fitBoxTo = [&unit](int stage, int) {
-        FitBox(unit, tuning::FirePrince.box * tuning::PrinceStages.at(stage).scale);
+        FitBox(unit, tuning::Rules().firePrince.box * tuning::Rules().princeStages.at(stage).scale);
     };
     fitBoxTo(0, 0);
     prince.NotifyGrowthStageUpdate.Add(prince, fitBoxTo);
-    unit.Get<SpriteClips>()->scale = Vec2(tuning::PrinceStages.front().scale);
+    unit.Get<SpriteClips>()->scale = Vec2(tuning::Rules().princeStages.front().scale);
 
-    AddPuddleReach(unit, tuning::FirePrince.box.x);
+    AddPuddleReach(unit, tuning::Rules().firePrince.box.x);
     AddBar(unit, "DamageProgressBar", 2);
     PlayOnEntering(prince, Character_FirePrince::States::Spawn, CC_Spawn);
     PlayOnEntering(prince, Character_FirePrince::States::Grow, CC_NovaCharge);

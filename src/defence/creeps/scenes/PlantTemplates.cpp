@@ -71,10 +71,10 @@ void CheerAtEachGrowth(StagedPlantoid& plant)
 
 void BuildFlower(SceneObject& unit)
 {
-    auto& flower =
-        AddPlant<Character_FlowerPlantoid, AnimController_FlowerPlantoid>(unit, "flower", tuning::Flower);
-    flower.burningConditionToApply = BurningCondition("FlowerFire", tuning::FlowerFire);
-    unit.Get<Attribute_Character>()->waterMax = tuning::FlowerWater;
+    auto& flower = AddPlant<Character_FlowerPlantoid, AnimController_FlowerPlantoid>(unit, "flower",
+                                                                                     tuning::Rules().flower);
+    flower.burningConditionToApply = BurningCondition("FlowerFire", tuning::Rules().flowerFire);
+    unit.Get<Attribute_Character>()->waterMax = tuning::Rules().flowerWater;
     unit.Add<AIController_FlowerPlantoid>();
     unit.Add<MovementController>();
     AddLayer(unit, "FireLayer", 1, "conditions", "burning");
@@ -90,8 +90,8 @@ void BuildDancingFlower(SceneObject& unit)
 void BuildLeafyPlant(SceneObject& unit)
 {
     auto& plant =
-        AddPlant<Character_LeafyPlantoid, AnimController_LeafyPlantoid>(unit, "leafy", tuning::Leafy);
-    for (int stage = 1; const auto& [toGrow, atStart, perSecond] : tuning::LeafyStages) {
+        AddPlant<Character_LeafyPlantoid, AnimController_LeafyPlantoid>(unit, "leafy", tuning::Rules().leafy);
+    for (int stage = 1; const auto& [toGrow, atStart, perSecond] : tuning::Rules().leafyStages) {
         plant.growthStages.at(stage) = {
             .waterToGrow = toGrow,
             .water = {.waterMax = atStart + toGrow, .waterInitial = atStart, .waterRegenAmount = perSecond},
@@ -124,10 +124,10 @@ void ShowBarWhileThirsty(Character_PalmPlantoid& roots, ProgressBar& bar)
 
 void BuildPalmRoots(SceneObject& unit)
 {
-    auto& roots =
-        AddPlant<Character_PalmPlantoid, AnimController_PalmPlantoid>(unit, "palm_roots", tuning::PalmRoots);
-    roots.waterRequiredToRez = tuning::PalmWaterToRevive;
-    for (int stage = 1; const auto& [toGrow, health, largestBlocked] : tuning::PalmStages) {
+    auto& roots = AddPlant<Character_PalmPlantoid, AnimController_PalmPlantoid>(unit, "palm_roots",
+                                                                                tuning::Rules().palmRoots);
+    roots.waterRequiredToRez = tuning::Rules().palmWaterToRevive;
+    for (int stage = 1; const auto& [toGrow, health, largestBlocked] : tuning::Rules().palmStages) {
         const std::string name = "PalmRootsObstacle" + std::to_string(stage);
         roots.growthStages.at(stage++) = {.water = {.waterMax = toGrow},
                                           .healthMax = health,
@@ -143,8 +143,8 @@ void BuildPalmRoots(SceneObject& unit)
 
 void BuildPalmTree(SceneObject& unit)
 {
-    auto& tree = AddPlant<Character_PalmPlantoidTree, AnimController_PalmPlantoidTree>(unit, "palm_tree",
-                                                                                       tuning::PalmTree);
+    auto& tree = AddPlant<Character_PalmPlantoidTree, AnimController_PalmPlantoidTree>(
+        unit, "palm_tree", tuning::Rules().palmTree);
     for (auto& stage : tree.growthStages)
         stage.obstacleDataTemplate = PalmObstacle("PalmTreeObstacle", Size::Large, Size::Extra_Large, false);
     tree.growthStages.back().canopyCollisionEnabled = true;
@@ -163,12 +163,12 @@ void BuildPalm(SceneObject& palm)
 
 void BuildBlockerPlant(SceneObject& unit)
 {
-    auto& plant = AddPlant<Character_BlockerPlantoid, AnimController_BlockerPlantoid>(unit, "blocker_plant",
-                                                                                      tuning::BlockerPlant);
+    auto& plant = AddPlant<Character_BlockerPlantoid, AnimController_BlockerPlantoid>(
+        unit, "blocker_plant", tuning::Rules().blockerPlant);
     plant.blocker = Blocker();
-    plant.blockerCost = tuning::BlockerCost;
-    plant.cooldown = tuning::BlockerCooldown;
-    unit.Get<Attribute_Character>()->waterMax = tuning::BlockerCost;
+    plant.blockerCost = tuning::Rules().blockerCost;
+    plant.cooldown = tuning::Rules().blockerCooldown;
+    unit.Get<Attribute_Character>()->waterMax = tuning::Rules().blockerCost;
     unit.Add<InputListener>().zPriority = true;
 
     SceneObject& bar = AddThirst(unit).Object();
@@ -181,8 +181,8 @@ void BuildBlockerPlant(SceneObject& unit)
 
 void BuildBlocker(SceneObject& unit)
 {
-    AddPlant<Character_Blocker, AnimController_Blocker>(unit, "blocker", tuning::Blocker).lifetime =
-        tuning::BlockerLifetime;
+    AddPlant<Character_Blocker, AnimController_Blocker>(unit, "blocker", tuning::Rules().blocker).lifetime =
+        tuning::Rules().blockerLifetime;
     BlockCreeps(unit, Size::Small, Size::Extra_Large);
     AddConditionDisplay(unit);
 }

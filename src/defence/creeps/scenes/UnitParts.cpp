@@ -133,15 +133,15 @@ Template BurningCondition(std::string name, const tuning::Fire& fire)
 
 Template BurningCondition()
 {
-    return BurningCondition("Burning", tuning::Burning);
+    return BurningCondition("Burning", tuning::Rules().burning);
 }
 
 Template SlowCondition()
 {
     return {"Slow", [](SceneObject& object) {
                 auto& slow = object.Add<Condition_Slow>();
-                slow.duration = tuning::SlowDuration;
-                slow.slowAmount = tuning::SlowFactor;
+                slow.duration = tuning::Rules().slowDuration;
+                slow.slowAmount = tuning::Rules().slowFactor;
             }};
 }
 

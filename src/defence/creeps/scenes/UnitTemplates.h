@@ -3,7 +3,7 @@
 #include "engine/scene/Template.h"
 
 /// The creeps and plants. Spawners release creeps; `PlaceOnTrack` stands plants and the boss in a level.
-/// Their numbers are in UnitTuning.h.
+/// Their numbers come from the rules file that UnitTuning.h reads.
 namespace zelmo::units {
 
 Template Imp();

@@ -2,6 +2,7 @@
 
 #include "defence/Dimensions.h"
 #include "defence/creeps/scenes/UnitTemplates.h"
+#include "defence/creeps/scenes/UnitTuning.h"
 #include "defence/level/scenes/BuildingTemplates.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
@@ -144,6 +145,10 @@ LevelFile ReadLevel(const std::string& name, const Json& json)
 
 std::optional<LevelFile> LevelFile::Parse(const std::string& name, std::string_view text)
 {
+    if (!tuning::LoadRules()) {
+        Log::Error("The defence level {} is refused: the units have no rules", name);
+        return std::nullopt;
+    }
     try {
         return ReadLevel(name, Json::parse(text));
     } catch (const std::exception& fault) {
