@@ -9,6 +9,7 @@
 #include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DeviceEvents.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Keyring.h"
@@ -129,7 +130,8 @@ void Engine::Step(double realSeconds)
     Modules& run = *modules;
     run.time.BeginFrame(realSeconds);
     if (run.window)
-        run.window->PollEvents();
+        run.window->PollEvents(Input::TextEntry().has_value());
+    HandDeviceEventsOn();
     run.input.BeginFrame();
     run.http.Poll();
 
@@ -179,6 +181,33 @@ void Engine::FollowUnseenWindow()
     WindowShape::Fit(unseenWindow->pixels);
 }
 
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+} // namespace
+
+/// Input goes to `Input`, which delivers it at the start of the frame; the rest is done at once, in order.
+void Engine::HandDeviceEventsOn()
+{
+    const Overloaded handle{
+        [](device::FingerDown& down) { Input::FingerDown(down.finger, down.position); },
+        [](device::FingerMove& move) { Input::FingerMove(move.finger, move.position); },
+        [](device::FingerUp& up) { Input::FingerUp(up.finger, up.position); },
+        [](device::Wheel& wheel) { Input::Wheel(wheel.notches); },
+        [](device::KeyDown& down) { Input::KeyDown(down.press); },
+        [](device::KeyUp& up) { Input::KeyUp(up.key); },
+        [](device::Text& text) { Input::Text(std::move(text.text)); },
+        [this](device::Focus& focus) { SetFocus(focus.gained); },
+        [](device::QuitAsked&) { Quit(); },
+    };
+    for (device::Event& event : device::TakeAll())
+        std::visit(handle, event);
+}
+
 void Engine::SetFocus(bool focused)
 {
     if (std::exchange(hasFocus, focused) == focused)
@@ -207,8 +236,8 @@ void Engine::FinishFrame()
 bool Engine::OpenDisplay()
 {
     const bool onScreen = modules->options.display == Display::Window;
-    modules->window =
-        Window::Open(onScreen ? Window::Kind::OnScreen : Window::Kind::Offscreen, modules->options.title);
+    modules->window = Window::Open(onScreen ? Window::Kind::OnScreen : Window::Kind::Offscreen,
+                                   modules->options.title, [this] { QuitWithoutDisplay(); });
     if (modules->window)
         modules->graphics = std::make_unique<Graphics>();
     return modules->window != nullptr;

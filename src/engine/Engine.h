@@ -72,6 +72,7 @@ private:
     struct Modules;
     struct UnseenWindow;
 
+    void HandDeviceEventsOn();
     void StepPhysics();
     void FinishFrame();
     bool OpenDisplay();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Key.h"
+#include "engine/platform/DeviceEvents.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Module.h"
 #include "engine/scene/Ref.h"
@@ -29,7 +30,7 @@ enum class KeyboardType { Text, Email, Password, Number };
 /// The pointer is finger 0: the mouse, or the first finger on a touch screen.
 class Input final : public Module<Input> {
 public:
-    static constexpr int PointerFinger = 0;
+    static constexpr int PointerFinger = device::PointerFinger;
 
     /// These three do not report a press that the UI swallowed.
     static bool PointerWentDown();

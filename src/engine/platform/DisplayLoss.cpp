@@ -1,6 +1,6 @@
 #include "engine/platform/DisplayLoss.h"
 
-#include "engine/Engine.h"
+#include "engine/platform/DeviceEvents.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -27,7 +27,7 @@ int OnRequestFailed(::Display*, XErrorEvent* error)
     if ((error->error_code == BadWindow || error->error_code == BadDrawable) && aboutTheWindow) {
         if (!lost.exchange(true)) {
             Log::Warning("The window was destroyed by another program. The app quits.");
-            Engine::Quit();
+            device::Add(device::QuitAsked{});
         }
     } else if (!lost) {
         Log::Warning("The display refused a request: error {}, request {}.", error->error_code,

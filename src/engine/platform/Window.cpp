@@ -1,9 +1,8 @@
 #include "engine/platform/Window.h"
 
-#include "engine/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DeviceEvents.h"
 #include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/WindowInput.h"
@@ -95,11 +94,11 @@ void ReceiveDrop(char* dropped)
 
 } // namespace
 
-std::unique_ptr<Window> Window::Open(Kind kind, const std::string& title)
+std::unique_ptr<Window> Window::Open(Kind kind, const std::string& title, std::function<void()> onDisplayLost)
 {
     ReturnLargeBlocks();
     std::unique_ptr<Window> opened(new Window(kind));
-    if (StartVideo(kind) && opened->Create(title))
+    if (StartVideo(kind) && opened->Create(title, std::move(onDisplayLost)))
         return opened;
     Log::Error("Cannot open a window: {}", SDL_GetError());
     return nullptr;
@@ -122,7 +121,7 @@ Window::~Window()
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
-bool Window::Create(const std::string& title)
+bool Window::Create(const std::string& title, std::function<void()> onDisplayLost)
 {
     const bool onScreen = kind == Kind::OnScreen;
     const Vec2 defaultSize = Screen::DefaultSize(Screen::GetOrientation());
@@ -136,7 +135,7 @@ bool Window::Create(const std::string& title)
         return false;
 
     if (onScreen)
-        DisplayLoss::Watch(window, [] { Engine::Current().QuitWithoutDisplay(); });
+        DisplayLoss::Watch(window, std::move(onDisplayLost));
     SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(onScreen ? 1 : 0);
     DescribeGraphics(Device::Description());
@@ -144,11 +143,11 @@ bool Window::Create(const std::string& title)
     return true;
 }
 
-void Window::PollEvents()
+void Window::PollEvents(bool takesText)
 {
     if (kind != Kind::OnScreen || DisplayLoss::Happened())
         return;
-    FollowTextEntry();
+    FollowTextEntry(takesText);
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
     AnswerLaterStarts();
@@ -178,7 +177,7 @@ void Window::Handle(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        Engine::Quit();
+        device::Add(device::QuitAsked{});
         break;
     case SDL_DROPFILE:
     case SDL_DROPTEXT:
@@ -187,7 +186,7 @@ void Window::Handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-            Engine::Current().SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            device::Add(device::Focus{event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
         break;
     default:
         input->Handle(event, letterbox, Points());
@@ -206,12 +205,11 @@ void Window::AnswerLaterStarts()
             Links::Receive(std::move(link));
 }
 
-void Window::FollowTextEntry()
+void Window::FollowTextEntry(bool takesText)
 {
-    const bool wantsText = Input::TextEntry().has_value();
-    if (wantsText && !SDL_IsTextInputActive())
+    if (takesText && !SDL_IsTextInputActive())
         SDL_StartTextInput();
-    else if (!wantsText && SDL_IsTextInputActive())
+    else if (!takesText && SDL_IsTextInputActive())
         SDL_StopTextInput();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/WindowShape.h"
 #include "engine/scene/Module.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,16 +22,19 @@ public:
         Offscreen, ///< needs no display and takes no input; the picture keeps its default size
     };
 
-    /// Null, after an error in the log, when it cannot be opened.
-    static std::unique_ptr<Window> Open(Kind kind, const std::string& title);
+    /// Null, after an error in the log, when it cannot be opened. Should the connection to the display break,
+    /// `onDisplayLost` is called, and must save what the app holds: the process ends once it returns.
+    static std::unique_ptr<Window> Open(Kind kind, const std::string& title,
+                                        std::function<void()> onDisplayLost = nullptr);
 
     ~Window();
 
     /// Whether the app has a window that a person can see.
     static bool IsOnScreen() { return Exists() && Current().kind == Kind::OnScreen; }
 
-    /// Passes on what happened since the last frame: input, links, focus and requests to quit.
-    void PollEvents();
+    /// Adds what happened since the last frame to the device's events, and passes on links. The keyboard
+    /// for text is open while `takesText`.
+    void PollEvents(bool takesText);
 
     /// Follows the screen's orientation and fits the picture into the window. Returns the picture's bottom
     /// left in the window, in pixels.
@@ -44,10 +48,10 @@ public:
 private:
     explicit Window(Kind kind);
 
-    bool Create(const std::string& title);
+    bool Create(const std::string& title, std::function<void()> onDisplayLost);
     void Handle(const SDL_Event& event);
     void AnswerLaterStarts();
-    void FollowTextEntry();
+    void FollowTextEntry(bool takesText);
     void FollowOrientation();
     Vec2 Points() const;
     Vec2 Pixels() const;

@@ -1,6 +1,6 @@
 #include "engine/platform/WindowInput.h"
 
-#include "engine/input/Input.h"
+#include "engine/platform/DeviceEvents.h"
 
 #include <algorithm>
 
@@ -42,13 +42,13 @@ void HandleKey(const SDL_KeyboardEvent& event)
     if (key == Key::None)
         return;
     if (event.type == SDL_KEYUP) {
-        Input::KeyUp(key);
+        device::Add(device::KeyUp{key});
         return;
     }
-    Input::KeyDown({.key = key,
-                    .shift = (event.keysym.mod & KMOD_SHIFT) != 0,
-                    .control = (event.keysym.mod & KMOD_CTRL) != 0,
-                    .repeat = event.repeat != 0});
+    device::Add(device::KeyDown{{.key = key,
+                                 .shift = (event.keysym.mod & KMOD_SHIFT) != 0,
+                                 .control = (event.keysym.mod & KMOD_CTRL) != 0,
+                                 .repeat = event.repeat != 0}});
 }
 
 /// A press on the bars beside the picture is not on the phone; a drag may run out over them.
@@ -57,9 +57,9 @@ void HandleButton(const SDL_MouseButtonEvent& event, Vec2 position, const Letter
     if (event.button != SDL_BUTTON_LEFT)
         return;
     if (event.type == SDL_MOUSEBUTTONUP)
-        Input::FingerUp(Input::PointerFinger, position);
+        device::Add(device::FingerUp{device::PointerFinger, position});
     else if (letterbox.Shows(position))
-        Input::FingerDown(Input::PointerFinger, position);
+        device::Add(device::FingerDown{device::PointerFinger, position});
 }
 
 } // namespace
@@ -74,10 +74,10 @@ void WindowInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vec
         break;
     case SDL_MOUSEMOTION:
         if (fingers.empty())
-            Input::FingerMove(Input::PointerFinger, mouseAt(event.motion.x, event.motion.y));
+            device::Add(device::FingerMove{device::PointerFinger, mouseAt(event.motion.x, event.motion.y)});
         break;
     case SDL_MOUSEWHEEL:
-        Input::Wheel(event.wheel.preciseY);
+        device::Add(device::Wheel{event.wheel.preciseY});
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -89,7 +89,7 @@ void WindowInput::Handle(const SDL_Event& event, const Letterbox& letterbox, Vec
         HandleKey(event.key);
         break;
     case SDL_TEXTINPUT:
-        Input::Text(event.text.text);
+        device::Add(device::Text{event.text.text});
         break;
     default:
         break;
@@ -102,11 +102,11 @@ void WindowInput::HandleTouch(const SDL_TouchFingerEvent& touch, const Letterbox
     const auto known = fingers.find(touch.fingerId);
     if (touch.type == SDL_FINGERDOWN && letterbox.Shows(position)) {
         const auto added = fingers.emplace(touch.fingerId, LowestFreeFinger()).first;
-        Input::FingerDown(added->second, position);
+        device::Add(device::FingerDown{added->second, position});
     } else if (touch.type == SDL_FINGERMOTION && known != fingers.end()) {
-        Input::FingerMove(known->second, position);
+        device::Add(device::FingerMove{known->second, position});
     } else if (touch.type == SDL_FINGERUP && known != fingers.end()) {
-        Input::FingerUp(known->second, position);
+        device::Add(device::FingerUp{known->second, position});
         fingers.erase(known);
     }
 }

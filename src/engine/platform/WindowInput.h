@@ -8,7 +8,7 @@
 
 namespace zelmo {
 
-/// Turns the window's mouse, touch and keyboard events into calls of `Input`.
+/// Turns the window's mouse, touch and keyboard events into the device's events.
 class WindowInput {
 public:
     /// `points` is the window's size in the units of mouse events, which on a dense screen are not pixels.
