@@ -20,6 +20,19 @@ set(ZELMO_COMMON_HEADERS
     <engine/scene/Scene.h>)
 zelmo_precompiled(common-headers ${ZELMO_COMMON_HEADERS})
 
+# Code outside the engine includes only its public headers: those that lie in no `backend/` folder.
+function(zelmo_public_engine_headers_only name folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    set(stamp ${CMAKE_BINARY_DIR}/checks/${name}.engine-headers)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_SOURCE_DIR}/${folder} -DSTAMP=${stamp}
+            -P ${CMAKE_SOURCE_DIR}/cmake/PublicEngineHeaders.cmake
+        DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/PublicEngineHeaders.cmake
+        COMMENT "Checking that ${folder} includes only the engine's public headers")
+    add_custom_target(${name}-engine-headers DEPENDS ${stamp})
+    add_dependencies(${name} ${name}-engine-headers)
+endfunction()
+
 # zelmo_library(name folder [libraries...])
 function(zelmo_library name folder)
     zelmo_sources(sources ${folder})
@@ -27,6 +40,9 @@ function(zelmo_library name folder)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC fmt::fmt ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common-headers)
+    if(NOT name STREQUAL engine)
+        zelmo_public_engine_headers_only(${name} ${folder})
+    endif()
 endfunction()
 
 # zelmo_program(name SOURCES ... LIBRARIES ... [HEADERS precompiled-target])

@@ -11,19 +11,19 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceEvents.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/FramePacer.h"
 #include "engine/platform/Keyring.h"
 #include "engine/platform/Links.h"
-#include "engine/platform/SecretStore.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowShape.h"
+#include "engine/platform/backend/FramePacer.h"
+#include "engine/platform/backend/SecretStore.h"
 #include "engine/scene/PerRun.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
-#include "engine/tween/TweenPlayer.h"
-#include "engine/ui/UiInput.h"
+#include "engine/tween/backend/TweenPlayer.h"
+#include "engine/ui/backend/UiInput.h"
 
 namespace zelmo {
 namespace {

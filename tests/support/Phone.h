@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/input/Key.h"
-#include "engine/platform/SecretStore.h"
+#include "engine/platform/backend/SecretStore.h"
 #include "engine/scene/Scene.h"
 #include "support/LogWatcher.h"
 #include "support/TemporaryFolder.h"

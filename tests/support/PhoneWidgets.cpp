@@ -7,7 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/UiInput.h"
+#include "engine/ui/backend/UiInput.h"
 
 namespace zelmo {
 namespace {

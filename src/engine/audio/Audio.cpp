@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/OggStream.h"
-#include "engine/audio/Speaker.h"
+#include "engine/audio/backend/OggStream.h"
+#include "engine/audio/backend/Speaker.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/Time.h"
 

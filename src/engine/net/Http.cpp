@@ -1,6 +1,6 @@
 #include "engine/net/Http.h"
 
-#include "engine/net/HttpTransfer.h"
+#include "engine/net/backend/HttpTransfer.h"
 
 #include <strings.h>
 

@@ -1,7 +1,7 @@
 #include "engine/physics/Body.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/World.h"
+#include "engine/physics/backend/World.h"
 
 namespace zelmo {
 

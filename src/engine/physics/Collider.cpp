@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/Triangles.h"
-#include "engine/physics/World.h"
+#include "engine/physics/backend/Triangles.h"
+#include "engine/physics/backend/World.h"
 
 namespace zelmo {
 namespace {

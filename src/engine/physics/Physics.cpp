@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/World.h"
+#include "engine/physics/backend/World.h"
 
 namespace zelmo {
 

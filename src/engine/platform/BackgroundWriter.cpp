@@ -3,7 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/JournalFile.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/WorkQueue.h"
+#include "engine/platform/backend/WorkQueue.h"
 
 namespace zelmo {
 namespace {

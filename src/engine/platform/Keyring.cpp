@@ -1,8 +1,8 @@
 #include "engine/platform/Keyring.h"
 
 #include "engine/platform/Log.h"
-#include "engine/platform/SecretStore.h"
-#include "engine/platform/WorkQueue.h"
+#include "engine/platform/backend/SecretStore.h"
+#include "engine/platform/backend/WorkQueue.h"
 
 #include <future>
 #include <utility>

@@ -3,9 +3,9 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceEvents.h"
-#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Links.h"
-#include "engine/platform/WindowInput.h"
+#include "engine/platform/backend/DisplayLoss.h"
+#include "engine/platform/backend/WindowInput.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>

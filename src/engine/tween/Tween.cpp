@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/Timelines.h"
-#include "engine/tween/TweenPlayer.h"
+#include "engine/tween/backend/Timelines.h"
+#include "engine/tween/backend/TweenPlayer.h"
 
 namespace zelmo {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UiInput.h"
+#include "engine/ui/backend/UiInput.h"
 
 namespace zelmo {
 namespace {
