@@ -9,10 +9,14 @@
 namespace zelmo {
 namespace {
 
-constexpr int PageSide = 2048;
+constexpr int PageSide = 1024;
 constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
 constexpr float LargestImageSide = 4000;
 constexpr size_t MemoryBudget = 160 << 20;
+/// Within a scene the atlas may grow to twice what it held when it last let go of something, and no less.
+constexpr size_t LeastSceneBudget = 32 << 20;
+/// Once the scene's budget is spent, what was not drawn for this many frames is let go of.
+constexpr uint64_t RecentFrames = 600;
 constexpr size_t MaxJobs = 2;
 
 constexpr float SmallestScale = 1.0F / 16;
@@ -66,6 +70,8 @@ void Atlas::EndFrame()
 
     if (frame == sceneFirstFrame)
         KeepDrawnSince(frame);
+    else if (Bytes() > sceneBudget)
+        KeepDrawnSince(frame > RecentFrames ? frame - RecentFrames : 0);
 
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
@@ -189,6 +195,7 @@ void Atlas::KeepDrawnSince(uint64_t firstFrame)
         const TextureCopier& copier = copiers.try_emplace(&*page, page->Pixels()).first->second;
         images.emplace(key, Move(image, copier));
     }
+    sceneBudget = std::max(LeastSceneBudget, 2 * Bytes());
 }
 
 AtlasImage Atlas::Move(const AtlasImage& image, const TextureCopier& fromItsPage)
