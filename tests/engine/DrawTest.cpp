@@ -296,7 +296,6 @@ TEST(Atlas, GathersWhatANewSceneStillDrawsOntoFewerPages)
 
     SceneLoader::Load("Pair");
     phone.Step();
-    phone.Step();
 
     EXPECT_LT(Graphics::Current().TextureBytes(), crowdedBytes);
     const Bitmap frame = phone.Screenshot();
