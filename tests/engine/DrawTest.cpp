@@ -263,6 +263,47 @@ TEST(Atlas, LetsGoOfWhatOnlyTheSceneBeforeDrew)
     EXPECT_EQ(Graphics::Current().TextureBytes(), largeBytes);
 }
 
+TEST(Atlas, GathersWhatANewSceneStillDrawsOntoFewerPages)
+{
+    // Drawn in this order, the fillers take more than a page, and red and green start on different pages.
+    std::string svg =
+        "<svg data-units='1'>"
+        "<svg id='red' width='50' height='50'><rect width='50' height='50' fill='#f00'/></svg>"
+        "<svg id='green' width='200' height='200'><rect width='200' height='200' fill='#0f0'/></svg>";
+    constexpr int Fillers = 5;
+    for (int filler = 0; filler < Fillers; ++filler)
+        svg += fmt::format("<svg id='filler{}' width='900' height='900'/>", filler);
+    const Sheet sheet = Sheet::Parse("pages", svg + "</svg>");
+
+    const auto add = [&](Scene& scene, const std::string& sprite, Vec3 position, int order) {
+        scene.Add(sprite).SetPosition(position).Add<SpriteRenderer>(sheet.Find(sprite)).order = order;
+    };
+    const auto addPair = [&](Scene& scene, int greenOrder) {
+        scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+        add(scene, "red", {-200, 0, 0}, 0);
+        add(scene, "green", {200, 0, 0}, greenOrder);
+    };
+    const auto crowded = [&](Scene& scene) {
+        addPair(scene, Fillers + 1);
+        for (int filler = 0; filler < Fillers; ++filler)
+            add(scene, fmt::format("filler{}", filler), {0, 0, 0}, filler + 1);
+    };
+    Phone phone(
+        EngineOptions{.scenes = {{"Crowded", crowded}, {"Pair", [&](Scene& scene) { addPair(scene, 1); }}},
+                      .display = Display::Offscreen});
+    phone.Step();
+    const size_t crowdedBytes = Graphics::Current().TextureBytes();
+
+    SceneLoader::Load("Pair");
+    phone.Step();
+
+    EXPECT_LT(Graphics::Current().TextureBytes(), crowdedBytes);
+    const Bitmap frame = phone.Screenshot();
+    const Vec2 middle = Screen::Size() / 2.0F;
+    EXPECT_EQ(frame.At(middle + Vec2(-200, 0)), Red);
+    EXPECT_EQ(frame.At(middle + Vec2(200, 0)), Green);
+}
+
 TEST(Zoom, SharpensASpriteWithoutHoldingUpTheFrame)
 {
     const auto build = [](Scene& scene) {

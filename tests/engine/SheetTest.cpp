@@ -1,6 +1,8 @@
 #include "engine/draw/Sheet.h"
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/SpriteClips.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/Phone.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +130,35 @@ TEST_F(Clips, ALoopStartedByTheEndOfAnotherClipGoesOnWithoutReporting)
     EXPECT_THAT(finished, ElementsAre("light"));
     EXPECT_TRUE(clips.IsPlaying("flicker"));
     EXPECT_EQ(clips.sprite.Name(), "dim");
+}
+
+TEST(Sheet, GoesAFewScenesAfterTheLastOneThatShowedFromIt)
+{
+    constexpr int SceneChanges = 4;
+    const auto showingIcons = [](bool withIcon) {
+        return [withIcon](Scene& scene) {
+            scene.Add("Camera").Add<Camera>();
+            if (withIcon)
+                scene.Add("Icon").Add<SpriteRenderer>(Sprite::Load("common/icons", "back"));
+        };
+    };
+    for (const bool scenesShowIcons : {true, false}) {
+        SCOPED_TRACE(scenesShowIcons ? "every scene shows an icon" : "no later scene shows one");
+        Phone phone(
+            EngineOptions{.scenes = {{"Icon", showingIcons(true)}, {"Next", showingIcons(scenesShowIcons)}},
+                          .display = Display::Offscreen});
+        phone.Step();
+        const std::weak_ptr<const Sheet> icons = Sheet::Share("common/icons");
+
+        for (int change = 0; change < SceneChanges; ++change) {
+            SceneLoader::Load("Next");
+            phone.Step();
+            EXPECT_EQ(Scene::FindAll<SpriteRenderer>().size(), scenesShowIcons ? 1 : 0);
+        }
+
+        EXPECT_EQ(icons.expired(), !scenesShowIcons);
+        EXPECT_TRUE(Sheet::Load("common/icons").Has("back"));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Sheet.h"
 #include "engine/draw/backend/Gpu.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
@@ -52,7 +53,10 @@ void Paint(Renderer& renderer, Painter& painter, const Affine& transform)
 
 Graphics::Graphics() : gpu(std::make_unique<Gpu>()) {}
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics()
+{
+    Sheet::ReleaseAllUnused();
+}
 
 void Graphics::DrawFrame(Vec2 corner)
 {
@@ -79,9 +83,17 @@ void Graphics::BeginFrame(bool patient)
     if (SceneLoader::Exists()) {
         const uint64_t replacements = SceneLoader::Replacements();
         if (std::exchange(scenesSeen, replacements) != replacements)
-            gpu->atlas.SceneChanged();
+            SceneChanged();
     }
     gpu->atlas.BeginFrame(patient);
+}
+
+void Graphics::SceneChanged()
+{
+    gpu->atlas.SceneChanged();
+    // What the scene before used alone goes, unless another thread may be reading sheets.
+    if (!SceneLoader::LoadsInBackground())
+        Sheet::ReleaseUnused();
 }
 
 void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)

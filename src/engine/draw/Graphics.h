@@ -27,6 +27,7 @@ public:
 
 private:
     void BeginFrame(bool patient);
+    void SceneChanged();
     void DrawScene(unsigned framebuffer, Vec2 corner);
     void DrawView(const Camera& camera);
     void DrawOverlays();

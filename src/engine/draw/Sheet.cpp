@@ -5,6 +5,7 @@
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <set>
 
@@ -16,21 +17,88 @@ const Sprite& Clip::FrameAt(float time) const
     return frames[std::min(frame, frames.size() - 1)];
 }
 
+namespace {
+
+struct Entry {
+    std::once_flag read;
+    std::shared_ptr<const Sheet> sheet;
+    uint64_t lastLoaded = 0; ///< the release pass before which it was last loaded
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Entry>, std::less<>> entries;
+    uint64_t passes = 0;
+};
+
+Registry& Sheets()
+{
+    static Registry registry;
+    return registry;
+}
+
+/// A scene's sheets are loaded before it opens, often while the scene before is on the screen, and a sheet
+/// may be loaded ahead of the first sprite that shows from it: one that was loaded this few passes ago stays.
+constexpr uint64_t PassesKept = 2;
+
+void Release(uint64_t loadedBefore)
+{
+    Registry& registry = Sheets();
+    const std::scoped_lock lock(registry.mutex);
+    std::erase_if(registry.entries, [&](const auto& named) {
+        const Entry& entry = *named.second;
+        return entry.sheet && entry.lastLoaded < loadedBefore && entry.sheet.use_count() == 1 &&
+               entry.sheet->IsUnused();
+    });
+    ++registry.passes;
+}
+
+} // namespace
+
 const Sheet& Sheet::Load(std::string_view name)
 {
-    struct Entry {
-        std::once_flag read;
-        Sheet sheet{""};
-    };
-    static std::mutex mutex;
-    static std::map<std::string, Entry, std::less<>> entries;
+    return *Share(name);
+}
 
-    std::unique_lock lock(mutex);
-    auto& [key, entry] = *entries.try_emplace(std::string(name)).first;
+std::shared_ptr<const Sheet> Sheet::Share(std::string_view name)
+{
+    Registry& registry = Sheets();
+    std::unique_lock lock(registry.mutex);
+    auto& [key, slot] = *registry.entries.try_emplace(std::string(name)).first;
+    if (!slot)
+        slot = std::make_shared<Entry>();
+    const std::shared_ptr<Entry> entry = slot;
+    entry->lastLoaded = registry.passes;
     // Reading one sheet in the background must not hold up the main thread's look-ups of others.
     lock.unlock();
-    std::call_once(entry.read, [&] { entry.sheet = Read(key); });
-    return entry.sheet;
+    std::call_once(entry->read, [&] { entry->sheet = std::make_shared<const Sheet>(Read(key)); });
+    return entry->sheet;
+}
+
+void Sheet::ReleaseUnused()
+{
+    const uint64_t passes = Sheets().passes;
+    Release(passes >= PassesKept ? passes - PassesKept + 1 : 0);
+}
+
+void Sheet::ReleaseAllUnused()
+{
+    Release(std::numeric_limits<uint64_t>::max());
+}
+
+bool Sheet::IsUnused() const
+{
+    std::map<const SpriteArt*, long> holdersInside;
+    for (const auto& [spriteName, sprite] : sprites)
+        ++holdersInside[sprite.Art()];
+    for (const Clip& clip : clips) {
+        for (const Sprite& frame : clip.frames)
+            ++holdersInside[frame.Art()];
+    }
+    // A sound sheet that nothing holds a sprite of.
+    return isSound && std::ranges::none_of(sprites, [&](const auto& named) {
+               return named.second.Sharers() > holdersInside[named.second.Art()];
+           });
 }
 
 Sheet Sheet::Read(const std::string& name)

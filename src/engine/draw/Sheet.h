@@ -26,9 +26,20 @@ struct Clip {
 /// rasterised when it is first drawn.
 class Sheet {
 public:
-    /// The sheet "area/name", kept for the life of the process. A missing or broken one is logged once and
-    /// is empty. Any thread may call this, which is how a background scene load gets its sheets ready.
+    /// The sheet "area/name", read once and kept until `ReleaseUnused` finds nothing using it. A missing or
+    /// broken one is logged once, is empty and is kept. Any thread may call this, which is how a background
+    /// scene load gets its sheets ready.
     static const Sheet& Load(std::string_view name);
+    /// The same, kept for as long as the pointer is.
+    static std::shared_ptr<const Sheet> Share(std::string_view name);
+    /// Lets go of the sheets that were not loaded lately and whose sprites and clips only they themselves
+    /// hold, so that their parsed files are freed; such a sheet is read again when it is next loaded. For the
+    /// main thread, while no other thread loads sheets and no reference that `Load` returned is still in use.
+    static void ReleaseUnused();
+    /// The same, also for the sheets loaded lately.
+    static void ReleaseAllUnused();
+    /// Whether it is sound and nothing outside it holds one of its sprites.
+    bool IsUnused() const;
     /// A sheet from SVG text. A broken one is logged and is empty.
     static Sheet Parse(std::string name, std::string_view svg);
 

@@ -44,6 +44,8 @@ public:
     bool IsSliced() const;
 
     const SpriteArt* Art() const { return art.get(); }
+    /// How many sprites show its picture, this one included.
+    long Sharers() const { return art.use_count(); }
 
 private:
     std::shared_ptr<const SpriteArt> art;

@@ -10,8 +10,9 @@
 namespace zelmo {
 
 SpriteClips::SpriteClips(std::string_view sheetName, std::string_view clipName)
-    : sheet(&Sheet::Load(sheetName)), defaultClip(clipName), playAutomatically(!clipName.empty())
+    : defaultClip(clipName), playAutomatically(!clipName.empty()), loadedSheet(Sheet::Share(sheetName))
 {
+    sheet = loadedSheet.get();
     if (const Clip* first = DefaultClip())
         sprite = first->frames.front();
 }

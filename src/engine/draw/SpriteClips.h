@@ -49,6 +49,8 @@ private:
     void Begin(const Clip* newClip, float fromTime);
     void Seek(float newTime);
 
+    /// Keeps a loaded sheet from being released while it plays from it.
+    std::shared_ptr<const Sheet> loadedSheet;
     const Clip* clip = nullptr;
     float time = 0;
     bool playing = false;

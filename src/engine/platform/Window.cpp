@@ -26,6 +26,12 @@ void ReturnLargeBlocks()
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 }
 
+/// What the driver and the closed scenes freed, the allocator would otherwise keep for itself.
+void GiveBackFreedMemory()
+{
+    malloc_trim(0);
+}
+
 bool StartVideo(Window::Kind kind)
 {
     const bool offscreen = kind == Window::Kind::Offscreen;
@@ -119,6 +125,7 @@ Window::~Window()
         SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    GiveBackFreedMemory();
 }
 
 bool Window::Create(const std::string& title, std::function<void()> onDisplayLost)

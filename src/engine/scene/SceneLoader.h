@@ -66,6 +66,8 @@ public:
     static bool Has(std::string_view name);
     /// Counts the scenes that have replaced the one before, so that a change can be noticed by comparison.
     static uint64_t Replacements() { return Current().replacements; }
+    /// Whether a background load is still listed, so that another thread may be loading its resources.
+    static bool LoadsInBackground() { return !Current().backgroundLoads.empty(); }
 
     /// When `repeatable`, a background load takes one frame however long its decoding takes.
     SceneLoader(SceneList scenes, bool repeatable);

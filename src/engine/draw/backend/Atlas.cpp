@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace zelmo {
 namespace {
 
-constexpr int PageSide = 2048;
+constexpr int PageSide = 1024;
 constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
 constexpr float LargestImageSide = 4000;
 constexpr size_t MemoryBudget = 160 << 20;
+/// Within a scene the atlas may grow to twice what it held when it last let go of something, and no less.
+constexpr size_t LeastSceneBudget = 32 << 20;
+/// Once the scene's budget is spent, what was not drawn for this many frames is let go of.
+constexpr uint64_t RecentFrames = 600;
 constexpr size_t MaxJobs = 2;
 
 constexpr float SmallestScale = 1.0F / 16;
@@ -31,6 +36,11 @@ float NextStep(float scale)
 {
     constexpr float StepsPerDoubling = 2;
     return std::exp2(std::ceil(std::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
+}
+
+bool HasPageOfItsOwn(const AtlasImage& image)
+{
+    return std::max(image.blockSize.x, image.blockSize.y) > LargestSharedSide + 2 * AtlasPage::Padding;
 }
 
 } // namespace
@@ -59,7 +69,9 @@ void Atlas::EndFrame()
     constexpr double WellUsed = 0.2;
 
     if (frame == sceneFirstFrame)
-        DropUnusedIn(frame);
+        KeepDrawnSince(frame);
+    else if (Bytes() > sceneBudget)
+        KeepDrawnSince(frame > RecentFrames ? frame - RecentFrames : 0);
 
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
@@ -160,10 +172,46 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
     pages.erase(page);
 }
 
-void Atlas::DropUnusedIn(uint64_t lastFrame)
+void Atlas::KeepDrawnSince(uint64_t firstFrame)
 {
-    std::erase_if(images, [&](const auto& entry) { return entry.second.page->lastFrame != lastFrame; });
-    std::erase_if(pages, [&](const AtlasPage& page) { return page.lastFrame != lastFrame; });
+    std::vector<std::pair<uint64_t, AtlasImage>> kept;
+    for (const auto& [key, image] : images) {
+        if (image.lastFrame >= firstFrame)
+            kept.emplace_back(key, image);
+    }
+    // Shelves are filled best from the tallest image down.
+    std::ranges::sort(kept, std::greater{}, [](const auto& entry) { return entry.second.blockSize.y; });
+
+    std::list<AtlasPage> old = std::exchange(pages, {});
+    std::map<const AtlasPage*, TextureCopier> copiers;
+    images.clear();
+    for (const auto& [key, image] : kept) {
+        const auto page = std::ranges::find(old, image.page, [](AtlasPage& each) { return &each; });
+        if (HasPageOfItsOwn(image)) {
+            pages.splice(pages.end(), old, page);
+            images.emplace(key, image);
+            continue;
+        }
+        const TextureCopier& copier = copiers.try_emplace(&*page, page->Pixels()).first->second;
+        images.emplace(key, Move(image, copier));
+    }
+    sceneBudget = std::max(LeastSceneBudget, 2 * Bytes());
+}
+
+AtlasImage Atlas::Move(const AtlasImage& image, const TextureCopier& fromItsPage)
+{
+    AtlasImage moved = [&] {
+        for (AtlasPage& page : pages) {
+            if (const auto copy = page.AddCopy(image, fromItsPage))
+                return *copy;
+        }
+        return *pages.emplace_back(PageSide, PageSide).AddCopy(image, fromItsPage);
+    }();
+    AtlasPage& page = *moved.page;
+    page.lastFrame = std::max(page.lastFrame, image.lastFrame);
+    if (image.lastFrame == frame)
+        page.bytesInUse += image.bytes;
+    return moved;
 }
 
 } // namespace zelmo

@@ -10,8 +10,10 @@ namespace zelmo {
 
 /// Keeps artworks rasterised in a few large textures, at the scales at which they are shown. When they take
 /// too much memory, the pages of least use are dropped; what is still needed is then rasterised again. It
-/// holds what the scene on the screen draws: the pages that a new scene does not draw from in its first
-/// frame are dropped at that frame's end. An image that it returns is valid until the frame ends.
+/// holds what the scene on the screen draws: at the end of a new scene's first frame, what that frame drew is
+/// gathered onto as few pages as hold it, and the rest is dropped; later in the scene, once the atlas has
+/// doubled, so is what has not been drawn for a while. An image that it returns is valid until the frame
+/// ends.
 class Atlas {
 public:
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
@@ -43,7 +45,9 @@ private:
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
-    void DropUnusedIn(uint64_t lastFrame);
+    /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest.
+    void KeepDrawnSince(uint64_t firstFrame);
+    AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     std::list<AtlasPage> pages;
     std::unordered_multimap<uint64_t, AtlasImage> images;
@@ -52,6 +56,7 @@ private:
     bool patient = false;
     bool sceneChanged = false;
     uint64_t sceneFirstFrame = 0;
+    size_t sceneBudget = 0; ///< bytes
 };
 
 } // namespace zelmo

@@ -61,27 +61,57 @@ AtlasPage::Shelf* AtlasPage::ShelfFor(int width, int height)
     return &shelves.emplace_back(Shelf{top, height, 0});
 }
 
+std::optional<glm::ivec2> AtlasPage::Reserve(glm::ivec2 size)
+{
+    Shelf* shelf = ShelfFor(size.x, size.y);
+    if (!shelf)
+        return std::nullopt;
+    const glm::ivec2 corner(shelf->filled, shelf->top);
+    shelf->filled += size.x;
+    return corner;
+}
+
+Rect AtlasPage::UvOf(glm::ivec2 block, glm::ivec2 blockSize) const
+{
+    const Vec2 topLeft = Vec2(block + Padding);
+    const Vec2 size = Vec2(blockSize - 2 * Padding);
+    const Vec2 pageSize(texture.width, texture.height);
+    return {(topLeft + Vec2(0, size.y)) / pageSize, (topLeft + Vec2(size.x, 0)) / pageSize};
+}
+
 std::optional<AtlasImage> AtlasPage::Add(const Raster& raster)
 {
     const Bitmap& bitmap = raster.bitmap;
-    const int width = bitmap.width + 2 * Padding;
-    Shelf* shelf = ShelfFor(width, bitmap.height + 2 * Padding);
-    if (!shelf)
+    const glm::ivec2 blockSize(bitmap.width + 2 * Padding, bitmap.height + 2 * Padding);
+    const std::optional<glm::ivec2> block = Reserve(blockSize);
+    if (!block)
         return std::nullopt;
 
-    texture.Upload(Padded(bitmap), shelf->filled, shelf->top);
-    const Vec2 topLeft(shelf->filled + Padding, shelf->top + Padding);
-    shelf->filled += width;
+    texture.Upload(Padded(bitmap), block->x, block->y);
+    return AtlasImage{.page = this,
+                      .texture = texture.Name(),
+                      .uv = UvOf(*block, blockSize),
+                      .covers = raster.covers,
+                      .content = ContentOf(bitmap),
+                      .opaque = IsOpaque(bitmap),
+                      .bytes = bitmap.pixels.size() * sizeof(uint32_t),
+                      .block = *block,
+                      .blockSize = blockSize};
+}
 
-    const Vec2 pageSize(texture.width, texture.height);
-    return AtlasImage{
-        .page = this,
-        .texture = texture.Name(),
-        .uv = {(topLeft + Vec2(0, bitmap.height)) / pageSize, (topLeft + Vec2(bitmap.width, 0)) / pageSize},
-        .covers = raster.covers,
-        .content = ContentOf(bitmap),
-        .opaque = IsOpaque(bitmap),
-        .bytes = bitmap.pixels.size() * sizeof(uint32_t)};
+std::optional<AtlasImage> AtlasPage::AddCopy(const AtlasImage& image, const TextureCopier& fromItsPage)
+{
+    const std::optional<glm::ivec2> block = Reserve(image.blockSize);
+    if (!block)
+        return std::nullopt;
+
+    fromItsPage.CopyTo(texture, image.block, image.blockSize, *block);
+    AtlasImage copy = image;
+    copy.page = this;
+    copy.texture = texture.Name();
+    copy.uv = UvOf(*block, image.blockSize);
+    copy.block = *block;
+    return copy;
 }
 
 } // namespace zelmo

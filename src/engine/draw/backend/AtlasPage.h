@@ -18,6 +18,8 @@ struct AtlasImage {
     Rect content; ///< the box around what is not transparent, in fractions from the bottom left
     bool opaque = false;
     size_t bytes = 0;
+    glm::ivec2 block{0};     ///< the top left of its framed copy on the page, in texels
+    glm::ivec2 blockSize{0}; ///< with the frame
     float scale = 1;
     uint64_t lastFrame = 0;
 };
@@ -35,8 +37,11 @@ public:
 
     /// Nothing if there is no room.
     std::optional<AtlasImage> Add(const Raster& raster);
+    /// Moves a copy of an image of another page here; nothing if there is no room.
+    std::optional<AtlasImage> AddCopy(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     size_t Bytes() const { return texture.Bytes(); }
+    const Texture& Pixels() const { return texture; }
 
 private:
     struct Shelf {
@@ -46,6 +51,9 @@ private:
     };
 
     Shelf* ShelfFor(int width, int height);
+    /// Takes room for a framed block on a shelf; nothing if there is none.
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    Rect UvOf(glm::ivec2 block, glm::ivec2 blockSize) const;
 
     Texture texture;
     std::vector<Shelf> shelves;

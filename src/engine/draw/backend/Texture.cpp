@@ -31,6 +31,45 @@ void Texture::Upload(const Bitmap& bitmap, int x, int y)
                     bitmap.pixels.data());
 }
 
+namespace {
+
+/// Reads from a framebuffer while it lives, and then from the one before.
+class ReadingFrom {
+public:
+    explicit ReadingFrom(unsigned framebuffer)
+    {
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &before);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    }
+    ReadingFrom(const ReadingFrom&) = delete;
+    ReadingFrom& operator=(const ReadingFrom&) = delete;
+    ~ReadingFrom() { glBindFramebuffer(GL_READ_FRAMEBUFFER, before); }
+
+private:
+    GLint before = 0;
+};
+
+} // namespace
+
+TextureCopier::TextureCopier(const Texture& source)
+{
+    glGenFramebuffers(1, &framebuffer);
+    const ReadingFrom reading(framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.Name(), 0);
+}
+
+TextureCopier::~TextureCopier()
+{
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+void TextureCopier::CopyTo(const Texture& target, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to) const
+{
+    const ReadingFrom reading(framebuffer);
+    glBindTexture(GL_TEXTURE_2D, target.Name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, from.x, from.y, size.x, size.y);
+}
+
 Framebuffer::Framebuffer(int width, int height) : texture(width, height, Texture::Use::Drawing)
 {
     glGenFramebuffers(1, &name);

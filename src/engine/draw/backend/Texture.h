@@ -28,6 +28,21 @@ private:
     unsigned name = 0;
 };
 
+/// Copies parts of one texture into others without a round trip through the processor.
+class TextureCopier {
+public:
+    explicit TextureCopier(const Texture& source);
+    TextureCopier(const TextureCopier&) = delete;
+    TextureCopier& operator=(const TextureCopier&) = delete;
+    ~TextureCopier();
+
+    /// The block of `size` texels at `from` in the source goes to `to` in `target`.
+    void CopyTo(const Texture& target, glm::ivec2 from, glm::ivec2 size, glm::ivec2 to) const;
+
+private:
+    unsigned framebuffer = 0;
+};
+
 /// A texture that can be drawn into.
 class Framebuffer {
 public:
