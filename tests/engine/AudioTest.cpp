@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/backend/MusicMixer.h"
-#include "engine/audio/backend/OggStream.h"
-#include "engine/audio/backend/Speaker.h"
+#include "engine/platform/backend/OggStream.h"
+#include "engine/platform/backend/Speaker.h"
 #include "engine/scene/Time.h"
 #include "support/Phone.h"
 

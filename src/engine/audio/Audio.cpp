@@ -1,9 +1,9 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/backend/OggStream.h"
-#include "engine/audio/backend/Speaker.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/backend/OggStream.h"
+#include "engine/platform/backend/Speaker.h"
 #include "engine/scene/Time.h"
 
 namespace zelmo {

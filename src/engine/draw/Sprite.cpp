@@ -1,8 +1,8 @@
 #include "engine/draw/Sprite.h"
 
 #include "engine/draw/Sheet.h"
-#include "engine/draw/backend/PictureArt.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/backend/PictureArt.h"
 
 namespace zelmo {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/audio/backend/MusicMixer.h"
 
-#include "engine/audio/backend/OggStream.h"
+#include "engine/platform/backend/OggStream.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/draw/backend/Artwork.h"
-#include "engine/draw/backend/Texture.h"
+#include "engine/platform/backend/Texture.h"
 
 #include <optional>
 

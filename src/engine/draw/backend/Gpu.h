@@ -2,7 +2,7 @@
 
 #include "engine/draw/RenderTarget.h"
 #include "engine/draw/backend/Atlas.h"
-#include "engine/draw/backend/Batcher.h"
+#include "engine/platform/backend/Batcher.h"
 
 #include <map>
 

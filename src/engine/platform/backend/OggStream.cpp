@@ -1,4 +1,4 @@
-#include "engine/audio/backend/OggStream.h"
+#include "engine/platform/backend/OggStream.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <SDL_audio.h>

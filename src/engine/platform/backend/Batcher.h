@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/draw/backend/Shaders.h"
+#include "engine/platform/backend/Shaders.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "engine/draw/backend/PictureArt.h"
+#include "engine/platform/backend/PictureArt.h"
 
 #include "engine/draw/backend/Cairo.h"
 

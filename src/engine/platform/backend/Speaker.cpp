@@ -1,7 +1,7 @@
-#include "engine/audio/backend/Speaker.h"
+#include "engine/platform/backend/Speaker.h"
 
-#include "engine/audio/backend/OggStream.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/backend/OggStream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "engine/draw/backend/Texture.h"
+#include "engine/platform/backend/Texture.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/draw/backend/Batcher.h"
+#include "engine/platform/backend/Batcher.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/draw/backend/Shaders.h"
+#include "engine/platform/backend/Shaders.h"
 
 #include "engine/platform/Log.h"
 
