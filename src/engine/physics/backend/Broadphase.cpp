@@ -81,7 +81,7 @@ void Broadphase::SortEntries()
         const btVector3& min = proxy->m_aabbMin;
         const btVector3& max = proxy->m_aabbMax;
         if (!std::isnan(min.x()))
-            entries.push_back({min.x(), max.x(), min.y(), max.y(), proxy.get()});
+            entries.push_back({{min.x(), max.x(), min.y(), max.y()}, proxy.get()});
     }
     std::ranges::sort(entries, {}, &Entry::left);
 }

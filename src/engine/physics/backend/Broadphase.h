@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/backend/SweepSpan.h"
+
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
@@ -31,11 +33,7 @@ public:
 
 private:
     /// What the sweep needs of a proxy, packed close.
-    struct Entry {
-        float left;
-        float right;
-        float bottom;
-        float top;
+    struct Entry : SweepSpan {
         btBroadphaseProxy* proxy;
     };
 

@@ -49,8 +49,10 @@ void OverlapFinder::Collect(const std::vector<std::unique_ptr<Presence>>& collid
         const WorldBox box = Trailed(collider->bounds, collider->travel);
         auto& entries = collider->isTrigger ? triggers : solids;
         if (!std::isnan(box.min.x))
-            entries.push_back({box.min.x, box.max.x, box.min.y, box.max.y, collider->layerBit,
-                               collider->layersMet, collider.get()});
+            entries.push_back({{box.min.x, box.max.x, box.min.y, box.max.y},
+                               collider->layerBit,
+                               collider->layersMet,
+                               collider.get()});
     }
     std::ranges::sort(triggers, {}, &Entry::left);
     std::ranges::sort(solids, {}, &Entry::left);

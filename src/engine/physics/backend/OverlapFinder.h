@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/backend/Meetings.h"
+#include "engine/physics/backend/SweepSpan.h"
 
 namespace zelmo::physics {
 
@@ -12,11 +13,7 @@ public:
 
 private:
     /// What the sweep needs of a collider, packed close.
-    struct Entry {
-        float left;
-        float right;
-        float bottom;
-        float top;
+    struct Entry : SweepSpan {
         std::uint32_t layerBit;
         std::uint32_t layersMet;
         Presence* collider;
