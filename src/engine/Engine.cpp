@@ -203,6 +203,7 @@ void Engine::HandDeviceEventsOn()
         [](device::Text& text) { Input::Text(std::move(text.text)); },
         [this](device::Focus& focus) { SetFocus(focus.gained); },
         [](device::QuitAsked&) { Quit(); },
+        [](device::Link& link) { Links::Receive(std::move(link.text)); },
     };
     for (device::Event& event : device::TakeAll())
         std::visit(handle, event);

@@ -77,17 +77,18 @@ void BuildCatapult(SceneObject& station)
 /// finger pulls it loose, though the balloon settles back into the stage of its volume at once.
 void NameStagesForGrabbing(SceneObject& balloon)
 {
-    constexpr std::pair<std::string_view, const char*> Renames[] = {
-        {"stage1", "attached"}, {"stage2", "fill"}, {"stage3", "free"}};
+    using Phases = Controller_Grabber::Stages;
+    constexpr std::pair<std::string_view, StateName> Renames[] = {
+        {"stage1", Phases::Attached}, {"stage2", Phases::Fill}, {"stage3", Phases::Free}};
     for (const auto& [stage, phase] : Renames) {
         for (Balloon::StageData& data : balloon.Get<Balloon>()->balloonStageData)
             if (data.name == stage) {
-                data.name = phase;
+                data.name = phase.Text();
                 data.burstChance = 0;
             }
         for (auto& clips : balloon.Get<AnimController_Balloon>()->animationData)
             if (clips.name == stage)
-                clips.name = phase;
+                clips.name = phase.Text();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/backend/FingerTrail.h"
+#include "engine/input/FingerTrail.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Module.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/backend/Descriptor.h"
+#include "engine/platform/Descriptor.h"
 #include "engine/scene/Module.h"
 
 #include <filesystem>

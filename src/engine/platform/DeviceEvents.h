@@ -47,8 +47,14 @@ struct Focus {
 };
 /// The user closed the window, or the system asks the app to end.
 struct QuitAsked {};
+/// A link that the system opened the app with while it ran: dropped on the window, or handed over by a later
+/// start.
+struct Link {
+    std::string text;
+};
 
-using Event = std::variant<FingerDown, FingerMove, FingerUp, Wheel, KeyDown, KeyUp, Text, Focus, QuitAsked>;
+using Event =
+    std::variant<FingerDown, FingerMove, FingerUp, Wheel, KeyDown, KeyUp, Text, Focus, QuitAsked, Link>;
 
 /// On the thread that runs the engine.
 void Add(Event event);

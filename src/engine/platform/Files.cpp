@@ -1,6 +1,6 @@
 #include "engine/platform/Files.h"
 
-#include "engine/platform/backend/Descriptor.h"
+#include "engine/platform/Descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,6 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceEvents.h"
-#include "engine/platform/Links.h"
 #include "engine/platform/backend/DisplayLoss.h"
 #include "engine/platform/backend/WindowInput.h"
 
@@ -95,7 +94,7 @@ void ReceiveDrop(char* dropped)
 {
     const std::string text = dropped;
     SDL_free(dropped);
-    Links::Receive(text.substr(0, text.find_first_of("\r\n")));
+    device::Add(device::Link{text.substr(0, text.find_first_of("\r\n"))});
 }
 
 } // namespace
@@ -209,7 +208,7 @@ void Window::AnswerLaterStarts()
         SDL_RaiseWindow(window);
     for (std::string& link : links)
         if (!link.empty())
-            Links::Receive(std::move(link));
+            device::Add(device::Link{std::move(link)});
 }
 
 void Window::FollowTextEntry(bool takesText)

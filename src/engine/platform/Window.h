@@ -32,8 +32,8 @@ public:
     /// Whether the app has a window that a person can see.
     static bool IsOnScreen() { return Exists() && Current().kind == Kind::OnScreen; }
 
-    /// Adds what happened since the last frame to the device's events, and passes on links. The keyboard
-    /// for text is open while `takesText`.
+    /// Adds what happened since the last frame to the device's events. The keyboard for text is open while
+    /// `takesText`.
     void PollEvents(bool takesText);
 
     /// Follows the screen's orientation and fits the picture into the window. Returns the picture's bottom

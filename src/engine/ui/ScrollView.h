@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/backend/FingerTrail.h"
+#include "engine/input/FingerTrail.h"
 #include "engine/ui/UiWidget.h"
 
 namespace zelmo {

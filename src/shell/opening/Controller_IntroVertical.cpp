@@ -25,10 +25,9 @@ void Controller_IntroVertical::GotoPanel(int number)
     GotoState(PanelState(number));
 }
 
-/// As many panels as the scene is built with, so their names are made from their numbers.
 StateName Controller_IntroVertical::PanelState(int number)
 {
-    return StateName::FromText(fmt::format("Panel{}", number));
+    return States::Panels[number];
 }
 
 void Controller_IntroVertical::PanelBegin()

@@ -9,6 +9,11 @@ class Controller_IntroVertical final : public ShellScreen {
 public:
     static constexpr int maxPanels = 3; ///< the last panel's number
 
+    struct States {
+        static constexpr StateName Panels[maxPanels + 1] = {StateName("Panel0"), StateName("Panel1"),
+                                                            StateName("Panel2"), StateName("Panel3")};
+    };
+
     void pressedNext();
     void pressedBack();
     void pressedSkip() { pressedLogin(); }

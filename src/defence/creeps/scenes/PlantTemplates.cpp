@@ -55,10 +55,10 @@ void BlockCreeps(SceneObject& object, Size smallest, Size largest)
 }
 
 /// Takes the bar away once the plant is in a state in which water is of no more use to it.
-void HideBarIn(Character& plant, ProgressBar& bar, std::vector<std::string> states)
+void HideBarIn(Character& plant, ProgressBar& bar, std::vector<StateName> states)
 {
     plant.Register_OnStateBegan(bar, [&plant, &bar, states] {
-        if (std::ranges::count(states, plant.GetCurrentStateName()) > 0)
+        if (std::ranges::count(states, plant.CurrentState()) > 0)
             bar.Object().SetActive(false);
     });
 }
@@ -78,7 +78,7 @@ void BuildFlower(SceneObject& unit)
     unit.Add<AIController_FlowerPlantoid>();
     unit.Add<MovementController>();
     AddLayer(unit, "FireLayer", 1, "conditions", "burning");
-    HideBarIn(flower, AddThirst(unit), {"grow", "dying"});
+    HideBarIn(flower, AddThirst(unit), {Character_FlowerPlantoid::States::Grow, Character::States::Dying});
 }
 
 void BuildDancingFlower(SceneObject& unit)
@@ -99,7 +99,7 @@ void BuildLeafyPlant(SceneObject& unit)
         ++stage;
     }
     BlockCreeps(unit, Size::Small, Size::Extra_Large);
-    HideBarIn(plant, AddThirst(unit), {"destroyed"});
+    HideBarIn(plant, AddThirst(unit), {Character::States::Destroyed});
     AddConditionDisplay(unit);
     CheerAtEachGrowth(plant);
 }

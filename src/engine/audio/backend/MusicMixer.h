@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/backend/Voice.h"
+#include "engine/audio/Voice.h"
 
 #include <memory>
 #include <mutex>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Voice.h"
 #include "engine/audio/backend/MusicMixer.h"
-#include "engine/audio/backend/Voice.h"
 
 #include <array>
 #include <map>

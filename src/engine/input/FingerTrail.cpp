@@ -1,4 +1,4 @@
-#include "engine/input/backend/FingerTrail.h"
+#include "engine/input/FingerTrail.h"
 
 namespace zelmo {
 
