@@ -9,15 +9,9 @@ namespace zelmo::tuning {
 namespace {
 
 // The ranges keep a typing mistake out of play; they are wide enough for any sensible balance.
-constexpr float MostHealth = 1000;
-constexpr float MostSpeed = 50;
-constexpr float MostDamage = 100;
-constexpr int MostPoints = 1000;
-constexpr float SmallestBox = 0.1F;
-constexpr float LargestBox = 20;
-constexpr int MostWater = 100;
-constexpr float LongestTime = 600;
-constexpr int LastBalloonStage = 5;
+constexpr float MostHealth = 1000, MostSpeed = 50, MostDamage = 100, LongestTime = 600;
+constexpr float SmallestBox = 0.1F, LargestBox = 20;
+constexpr int MostPoints = 1000, MostWater = 100, LastBalloonStage = 5;
 
 const std::map<std::string, Size, std::less<>> SizeWords{{"small", Size::Small},
                                                          {"medium", Size::Medium},
