@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defence/creeps/animation/AnimController.h"
+#include "defence/creeps/enemies/Character_FirePrince.h"
 
 namespace zelmo {
 
@@ -66,15 +67,9 @@ private:
 /// breaks into laughter now and then.
 class AnimController_FirePrince final : public AnimController {
 public:
-    /// Each plays the clip of the same name for the prince's growth stage.
-    struct States {
-        static constexpr StateName Spawn{"spawn"};
-        static constexpr StateName Grow{"grow"};
-        static constexpr StateName Hitreact{"hitreact"};
-        static constexpr StateName Dying{"dying"};
-        static constexpr StateName Idle{"idle"};
-        static constexpr StateName Explode{"explode"};
-    };
+    /// His own: spawn, grow, hit react, dying, idle and explode. Most play the clip of the same name for his
+    /// growth stage.
+    using States = Character_FirePrince::States;
 
 private:
     void InitStates() override;

@@ -14,7 +14,6 @@ public:
     struct States : Character::States {
         static constexpr StateName Explode{"explode"};
         static constexpr StateName Hitreact{"hitreact"};
-        static constexpr StateName Grow{"grow"};
     };
 
     struct StageData {

@@ -12,9 +12,11 @@ class MovementController;
 /// Base of the creeps and plants: a track object that an AI may steer, a mover may walk and balloons may hit.
 class Character : public TrackObject {
 public:
-    /// The states that units of every kind share.
+    /// The states that units of several kinds share. Every kind has most of them; `Grow` is for those that
+    /// grow, the flower and the fire prince.
     struct States : TrackObject::States {
         static constexpr StateName Spawn{"spawn"};
+        static constexpr StateName Grow{"grow"};
         static constexpr StateName Idle{"idle"};
         static constexpr StateName Walk{"walk"};
         static constexpr StateName Fight{"fight"};

@@ -12,7 +12,6 @@ class ProgressBar;
 class Character_FlowerPlantoid final : public Character {
 public:
     struct States : Character::States {
-        static constexpr StateName Grow{"grow"};
         static constexpr StateName Saved{"saved"};
         static constexpr StateName Run{"run"};
         static constexpr StateName Dance{"dance"};
