@@ -78,6 +78,26 @@ Mesh Sector(const Rect& rect, float degrees)
     return mesh;
 }
 
+/// The part of `rect`, in fractions of it, that an upright transform takes inside `clip`. Its `min` is above
+/// its `max` if there is none.
+Rect FractionsInside(const Affine& transform, const Rect& rect, const Rect& clip)
+{
+    const Vec2 start = transform.Apply(rect.min);
+    const Vec2 extent = transform.Apply(rect.max) - start;
+    Rect inside = Whole;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (extent[axis] == 0)
+            continue;
+        float low = (clip.min[axis] - start[axis]) / extent[axis];
+        float high = (clip.max[axis] - start[axis]) / extent[axis];
+        if (extent[axis] < 0)
+            std::swap(low, high);
+        inside.min[axis] = std::max(inside.min[axis], low);
+        inside.max[axis] = std::min(inside.max[axis], high);
+    }
+    return inside;
+}
+
 /// Takes the points (0, 0), (1, 0) and (0, 1) to the values at the corners of one of a mesh's triangles.
 Affine Span(const std::vector<Vec2>& values, const Mesh& mesh, size_t first)
 {
@@ -345,13 +365,25 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
              image.opaque);
 }
 
+/// An upright quad is cut to the clip first: the driver then never has to cut triangles at the edges of the
+/// surface, which in software costs more than the drawing itself.
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque)
 {
+    const bool upright = state.transform.IsUpright();
+    const Rect shown = upright ? FractionsInside(state.transform, rect, state.clip) : Whole;
+    if (!HasArea(shown))
+        return;
+
     std::array<Vertex, 4> corners;
     const std::array<Vec2, 4> fractions = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const auto packed = Packed(color);
-    for (size_t i = 0; i < corners.size(); ++i)
-        corners[i] = {state.transform.Apply(PointOf(rect, fractions[i])), PointOf(uv, fractions[i]), packed};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 fraction = PointOf(shown, fractions[i]);
+        Vec2 position = state.transform.Apply(PointOf(rect, fraction));
+        if (upright)
+            position = glm::clamp(position, state.clip.min, state.clip.max);
+        corners[i] = {position, PointOf(uv, fraction), packed};
+    }
 
     if (std::abs(rect.Size().x * rect.Size().y * state.transform.Determinant()) >= LargeArea) {
         material.blend = !opaque || packed[3] != 255;
