@@ -48,6 +48,7 @@ void Batcher::Begin(unsigned framebuffer, const Rect& newArea)
 {
     Flush();
     area = newArea;
+    clearedWith.reset();
     touched = {area.Size(), Vec2(0)};
 
     const glm::ivec2 corner(area.min);
@@ -62,9 +63,13 @@ void Batcher::Begin(unsigned framebuffer, const Rect& newArea)
 
 void Batcher::Clear(Color color)
 {
+    // In software a clear of part of the framebuffer costs as much as drawing over it.
+    if (clearedWith == color)
+        return;
     Flush();
     ClipTo({Vec2(0), area.Size()});
     ClearWith(color);
+    clearedWith.reset();
 }
 
 void Batcher::ClearAll(Color color)
@@ -72,6 +77,7 @@ void Batcher::ClearAll(Color color)
     Flush();
     glDisable(GL_SCISSOR_TEST);
     ClearWith(color);
+    clearedWith = color;
 }
 
 void Batcher::Add(const Material& material, std::span<const Vertex> corners)
@@ -80,6 +86,7 @@ void Batcher::Add(const Material& material, std::span<const Vertex> corners)
         Flush();
         current = material;
     }
+    clearedWith.reset();
     for (size_t i = 2; i < corners.size(); ++i)
         vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
     for (const Vertex& corner : corners)

@@ -3,6 +3,7 @@
 #include "engine/platform/backend/Shaders.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 
     /// Goes on drawing into `area` (pixels) of an OpenGL framebuffer.
     void Begin(unsigned framebuffer, const Rect& area);
-    /// Fills the area.
+    /// Fills the area. Costs nothing when the area holds only that colour already.
     void Clear(Color color);
     /// Fills the whole framebuffer.
     void ClearAll(Color color);
@@ -57,6 +58,8 @@ private:
     Rect touched;
     Material current;
     std::vector<Vertex> vertices;
+    /// What the whole framebuffer was filled with, while nothing has been drawn over it.
+    std::optional<Color> clearedWith;
 };
 
 } // namespace zelmo
