@@ -18,28 +18,6 @@ namespace {
 
 constexpr unsigned WindowFramebuffer = 0;
 
-/// The visible renderers that pass a test, from the back to the front.
-template <class Test>
-std::vector<Renderer*> InDrawingOrder(const Test& isShown)
-{
-    struct Entry {
-        std::tuple<int, int, float> rank;
-        Renderer* renderer;
-    };
-    std::vector<Entry> entries;
-    for (const auto& [number, renderer] : Roster<Renderer>::Members()) {
-        if (renderer->visible && renderer->color.a > 0 && isShown(*renderer)) {
-            const float nearness = renderer->screenOverlay ? 0 : -renderer->Object().Position().z;
-            entries.push_back({{renderer->sortingLayer, renderer->order, nearness}, renderer});
-        }
-    }
-    std::ranges::stable_sort(entries, {}, &Entry::rank);
-
-    std::vector<Renderer*> renderers(entries.size());
-    std::ranges::transform(entries, renderers.begin(), &Entry::renderer);
-    return renderers;
-}
-
 void Paint(Renderer& renderer, Painter& painter, const Affine& transform)
 {
     const Painter::Scope scope(painter);
@@ -123,6 +101,22 @@ void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)
     gpu->EndFrame();
 }
 
+/// Renderers mostly come from the roster in drawing order already, and then there is nothing to sort.
+template <class Test>
+const std::vector<Graphics::Ranked>& Graphics::InDrawingOrder(const Test& isShown)
+{
+    drawingOrder.clear();
+    for (const auto& [number, renderer] : Roster<Renderer>::Members()) {
+        if (renderer->visible && renderer->color.a > 0 && isShown(*renderer)) {
+            const float nearness = renderer->screenOverlay ? 0 : -renderer->Object().Position().z;
+            drawingOrder.push_back({{renderer->sortingLayer, renderer->order, nearness}, renderer});
+        }
+    }
+    if (!std::ranges::is_sorted(drawingOrder, {}, &Ranked::rank))
+        std::ranges::stable_sort(drawingOrder, {}, &Ranked::rank);
+    return drawingOrder;
+}
+
 void Graphics::DrawView(const Camera& camera)
 {
     const auto isSeen = [&](const Renderer& renderer) {
@@ -130,14 +124,15 @@ void Graphics::DrawView(const Camera& camera)
     };
     const Affine worldToPixels = camera.WorldToPixels();
     Painter painter(*gpu, camera.PixelSize());
-    for (Renderer* renderer : InDrawingOrder(isSeen))
+    for (const auto& [rank, renderer] : InDrawingOrder(isSeen))
         Paint(*renderer, painter, worldToPixels * renderer->LocalToWorld());
 }
 
 void Graphics::DrawOverlays()
 {
     Painter painter(*gpu, Screen::Size());
-    for (Renderer* overlay : InDrawingOrder([](const Renderer& renderer) { return renderer.screenOverlay; }))
+    for (const auto& [rank, overlay] :
+         InDrawingOrder([](const Renderer& renderer) { return renderer.screenOverlay; }))
         Paint(*overlay, painter, {});
 }
 

@@ -4,11 +4,14 @@
 #include "engine/scene/Module.h"
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace zelmo {
 
 class Camera;
 class Gpu;
+class Renderer;
 
 /// Draws frames: each camera's view, then the screen overlays. An OpenGL ES 3 context must be current for as
 /// long as it lives. Nothing else in this folder needs one.
@@ -26,6 +29,15 @@ public:
     size_t TextureBytes() const;
 
 private:
+    /// A renderer, and what decides where it comes in the drawing order.
+    struct Ranked {
+        std::tuple<int, int, float> rank;
+        Renderer* renderer;
+    };
+
+    /// The visible renderers that pass a test, from the back to the front, until the next call.
+    template <class Test>
+    const std::vector<Ranked>& InDrawingOrder(const Test& isShown);
     void BeginFrame(bool patient);
     void SceneChanged();
     void DrawScene(unsigned framebuffer, Vec2 corner);
@@ -33,7 +45,8 @@ private:
     void DrawOverlays();
 
     std::unique_ptr<Gpu> gpu;
-    uint64_t scenesSeen = 0; ///< the scene loader's count of replaced scenes at the last frame
+    std::vector<Ranked> drawingOrder; ///< kept from frame to frame for its memory
+    uint64_t scenesSeen = 0;          ///< the scene loader's count of replaced scenes at the last frame
 };
 
 } // namespace zelmo
