@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace zelmo {
@@ -102,10 +104,21 @@ void Batcher::Flush()
     glBindTexture(GL_TEXTURE_2D, current.texture);
     SetEnabled(GL_BLEND, current.blend);
     ClipTo(current.clip);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    Upload();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     vertices.clear();
+}
+
+/// One buffer serves every batch, and grows only when one does not fit: new storage for each batch cost a
+/// software driver more than all the rest of handing it over.
+void Batcher::Upload()
+{
+    const size_t bytes = vertices.size() * sizeof(Vertex);
+    if (bytes > bufferBytes) {
+        bufferBytes = std::bit_ceil(bytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
 }
 
 void Batcher::ClipTo(const Rect& clip) const

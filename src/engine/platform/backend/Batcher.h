@@ -49,11 +49,13 @@ public:
     const Rect& Touched() const { return touched; }
 
 private:
+    void Upload();
     void ClipTo(const Rect& clip) const;
 
     Shaders shaders;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
+    size_t bufferBytes = 0; ///< the size of the vertex buffer's storage
     Rect area;
     Rect touched;
     Material current;
