@@ -16,6 +16,8 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
+constexpr PackedColor OpaqueWhite = {255, 255, 255, 255};
+
 void SetEnabled(GLenum capability, bool enabled)
 {
     (enabled ? glEnable : glDisable)(capability);
@@ -100,13 +102,21 @@ void Batcher::Flush()
     if (vertices.empty())
         return;
 
-    shaders.Use(current.shading, area.Size(), current.threshold);
+    shaders.Use(CheapestShading(), area.Size(), current.threshold);
     glBindTexture(GL_TEXTURE_2D, current.texture);
     SetEnabled(GL_BLEND, current.blend);
     ClipTo(current.clip);
     Upload();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     vertices.clear();
+}
+
+/// Tinting with white changes nothing, and in software each step of shading costs.
+Shading Batcher::CheapestShading() const
+{
+    const auto isWhite = [](const Vertex& vertex) { return vertex.color == OpaqueWhite; };
+    const bool plain = current.shading == Shading::Tinted && std::ranges::all_of(vertices, isWhite);
+    return plain ? Shading::Copy : current.shading;
 }
 
 /// One buffer serves every batch, and grows only when one does not fit: new storage for each batch cost a

@@ -49,6 +49,7 @@ public:
     const Rect& Touched() const { return touched; }
 
 private:
+    Shading CheapestShading() const;
     void Upload();
     void ClipTo(const Rect& clip) const;
 
