@@ -83,10 +83,13 @@ Mesh Sector(const Rect& rect, float degrees)
 Rect FractionsInside(const Affine& transform, const Rect& rect, const Rect& clip)
 {
     const Vec2 start = transform.Apply(rect.min);
-    const Vec2 extent = transform.Apply(rect.max) - start;
+    const Vec2 end = transform.Apply(rect.max);
+    const Vec2 extent = end - start;
     Rect inside = Whole;
     for (int axis = 0; axis < 2; ++axis) {
-        if (extent[axis] == 0)
+        const bool within = std::min(start[axis], end[axis]) >= clip.min[axis] &&
+                            std::max(start[axis], end[axis]) <= clip.max[axis];
+        if (within || extent[axis] == 0)
             continue;
         float low = (clip.min[axis] - start[axis]) / extent[axis];
         float high = (clip.max[axis] - start[axis]) / extent[axis];
@@ -96,6 +99,21 @@ Rect FractionsInside(const Affine& transform, const Rect& rect, const Rect& clip
         inside.max[axis] = std::min(inside.max[axis], high);
     }
     return inside;
+}
+
+/// The corners of an upright quad from the bottom left, counter-clockwise, cut to the part of it that is
+/// shown. Two of them give the other two.
+std::array<Vertex, 4> UprightCorners(const Affine& transform, const Rect& rect, const Rect& uv,
+                                     const Rect& shown, const Rect& clip, PackedColor color)
+{
+    const Vec2 from = glm::clamp(transform.Apply(PointOf(rect, shown.min)), clip.min, clip.max);
+    const Vec2 to = glm::clamp(transform.Apply(PointOf(rect, shown.max)), clip.min, clip.max);
+    const Vec2 uvFrom = PointOf(uv, shown.min);
+    const Vec2 uvTo = PointOf(uv, shown.max);
+    return {{{from, uvFrom, color},
+             {{to.x, from.y}, {uvTo.x, uvFrom.y}, color},
+             {to, uvTo, color},
+             {{from.x, to.y}, {uvFrom.x, uvTo.y}, color}}};
 }
 
 /// Takes the points (0, 0), (1, 0) and (0, 1) to the values at the corners of one of a mesh's triangles.
@@ -369,20 +387,18 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
 /// surface, which in software costs more than the drawing itself.
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque)
 {
-    const bool upright = state.transform.IsUpright();
-    const Rect shown = upright ? FractionsInside(state.transform, rect, state.clip) : Whole;
-    if (!HasArea(shown))
-        return;
-
-    std::array<Vertex, 4> corners;
-    const std::array<Vec2, 4> fractions = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const auto packed = Packed(color);
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 fraction = PointOf(shown, fractions[i]);
-        Vec2 position = state.transform.Apply(PointOf(rect, fraction));
-        if (upright)
-            position = glm::clamp(position, state.clip.min, state.clip.max);
-        corners[i] = {position, PointOf(uv, fraction), packed};
+    std::array<Vertex, 4> corners;
+    if (state.transform.IsUpright()) {
+        const Rect shown = FractionsInside(state.transform, rect, state.clip);
+        if (!HasArea(shown))
+            return;
+        corners = UprightCorners(state.transform, rect, uv, shown, state.clip, packed);
+    } else {
+        const std::array<Vec2, 4> fractions = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {state.transform.Apply(PointOf(rect, fractions[i])), PointOf(uv, fractions[i]),
+                          packed};
     }
 
     if (std::abs(rect.Size().x * rect.Size().y * state.transform.Determinant()) >= LargeArea) {

@@ -16,7 +16,7 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
-constexpr PackedColor OpaqueWhite = {255, 255, 255, 255};
+constexpr auto OpaqueWhite = std::bit_cast<uint32_t>(PackedColor{255, 255, 255, 255});
 
 void SetEnabled(GLenum capability, bool enabled)
 {
@@ -91,8 +91,14 @@ void Batcher::Add(const Material& material, std::span<const Vertex> corners)
         current = material;
     }
     clearedWith.reset();
-    for (size_t i = 2; i < corners.size(); ++i)
-        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    const size_t first = vertices.size();
+    vertices.resize(first + 3 * (corners.size() - 2));
+    Vertex* next = &vertices[first];
+    for (size_t i = 2; i < corners.size(); ++i) {
+        *next++ = corners[0];
+        *next++ = corners[i - 1];
+        *next++ = corners[i];
+    }
     for (const Vertex& corner : corners)
         touched = {glm::min(touched.min, corner.position), glm::max(touched.max, corner.position)};
 }
@@ -114,7 +120,9 @@ void Batcher::Flush()
 /// Tinting with white changes nothing, and in software each step of shading costs.
 Shading Batcher::CheapestShading() const
 {
-    const auto isWhite = [](const Vertex& vertex) { return vertex.color == OpaqueWhite; };
+    const auto isWhite = [](const Vertex& vertex) {
+        return std::bit_cast<uint32_t>(vertex.color) == OpaqueWhite;
+    };
     const bool plain = current.shading == Shading::Tinted && std::ranges::all_of(vertices, isWhite);
     return plain ? Shading::Copy : current.shading;
 }
