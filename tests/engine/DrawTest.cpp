@@ -117,6 +117,20 @@ TEST_F(Draw, MirrorsTurnsAndCutsASprite)
     EXPECT_EQ(ColorsAt({{-40, 0}}), "0000ff");
 }
 
+TEST_F(Draw, ShowsTheRightPartOfASpriteThatHangsOverTheEdgeOfTheScreen)
+{
+    const Vec2 edge = Screen::Size() / 2.0F;
+    auto& flag = AddSprite("flag", {25 - edge.x, 0, 0});
+    EXPECT_EQ(ColorsAt({{5 - edge.x, 0}, {45 - edge.x, 0}, {45 - edge.x, 45}}), "ff0000 00ff00 0000ff");
+
+    flag.FlipX();
+    EXPECT_EQ(ColorsAt({{5 - edge.x, 0}, {45 - edge.x, 0}}), "00ff00 ff0000");
+
+    flag.FlipX();
+    flag.Object().At(0, edge.y - 25);
+    EXPECT_EQ(ColorsAt({{-25, edge.y - 3}, {25, edge.y - 3}}), "ff0000 00ff00");
+}
+
 TEST_F(Draw, KeepsSliceBordersAndStaysSharpWhenMagnified)
 {
     AddSprite("frame", {0, 0, 0}).size = Vec2(300, 100);
@@ -154,6 +168,16 @@ TEST_F(Draw, CamerasShowTheirLayersInOrderAndMapPoints)
     EXPECT_EQ(Camera::Main(), &camera);
     EXPECT_EQ(camera.WorldToScreen({300, 10, 0}), Vec2(740, 370));
     EXPECT_EQ(hud.ScreenToWorld({740, 370}), Vec3(50, 5, 0));
+}
+
+TEST_F(Draw, ACameraClearsWhatTheCamerasBeforeItDrew)
+{
+    AddSprite("white", {0, 0, 0}, Red);
+    auto& cover = scene.Add("Cover").Add<Camera>();
+    cover.order = 1;
+    cover.layerMask = 0;
+
+    EXPECT_EQ(ColorsAt({{0, 0}}), "000000");
 }
 
 TEST_F(Draw, AThresholdMergesWhatACameraDrewIntoATarget)
