@@ -138,7 +138,7 @@ float UnitsPerPixel(const Mesh& mesh, const Sprite& sprite)
 } // namespace
 
 Painter::Painter(Gpu& gpu, Vec2 surfaceSize)
-    : gpu(gpu), state{.transform = {}, .clip = {Vec2(0), surfaceSize}}
+    : gpu(gpu), surface{Vec2(0), surfaceSize}, state{.transform = {}, .clip = surface}
 {
 }
 
@@ -383,17 +383,17 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
              image.opaque);
 }
 
-/// An upright quad is cut to the clip first: the driver then never has to cut triangles at the edges of the
-/// surface, which in software costs more than the drawing itself.
+/// An upright quad that reaches past the surface is cut to it first: in software, the driver's own cutting of
+/// triangles at the edges costs more than the drawing itself. The scissor keeps to the clip.
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque)
 {
     const auto packed = Packed(color);
     std::array<Vertex, 4> corners;
     if (state.transform.IsUpright()) {
-        const Rect shown = FractionsInside(state.transform, rect, state.clip);
+        const Rect shown = FractionsInside(state.transform, rect, surface);
         if (!HasArea(shown))
             return;
-        corners = UprightCorners(state.transform, rect, uv, shown, state.clip, packed);
+        corners = UprightCorners(state.transform, rect, uv, shown, surface, packed);
     } else {
         const std::array<Vec2, 4> fractions = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
         for (size_t i = 0; i < corners.size(); ++i)

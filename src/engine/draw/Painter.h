@@ -104,6 +104,7 @@ private:
     std::array<uint8_t, 4> Packed(Color color) const;
 
     Gpu& gpu;
+    const Rect surface; ///< pixels
     State state;
 };
 
