@@ -175,9 +175,19 @@ bool TrackObject::isInFrontOf(float alpha) const
     return GetAscending() ? alpha < GetTrackAlpha() : GetTrackAlpha() < alpha;
 }
 
+/// `Get` walks all the creep's components, and bumps and hits ask for its bounds many times a frame. The one
+/// that it found stays the first box collider until it is destroyed or doomed, since components are only
+/// added after it and are never undoomed.
+const BoxCollider* TrackObject::BoundsBox() const
+{
+    if (!boundsBox || boundsBox->IsDoomed())
+        boundsBox = Get<BoxCollider>();
+    return boundsBox;
+}
+
 Rect TrackObject::GetBounds() const
 {
-    if (const auto* box = Get<BoxCollider>()) {
+    if (const auto* box = BoundsBox()) {
         const WorldBox bounds = box->Bounds();
         return {bounds.min, bounds.max};
     }

@@ -10,6 +10,7 @@
 
 namespace zelmo {
 
+class BoxCollider;
 class Condition;
 class Droplet_AOEStage;
 class Explosion;
@@ -158,12 +159,14 @@ private:
 
     void SendCreatedMessage();
     void LogPosition();
+    const BoxCollider* BoundsBox() const;
     void SetShakeOffset(Vec3 offset);
 
     int objectID = -1;
     bool initialized = false;
     Ref<Attribute_Character> attr_character;
     Ref<DebugTextSink> debugLabel;
+    mutable Ref<BoxCollider> boundsBox; ///< the last one that `Get` found
     int dropletAOEBalloonID = -1;
 
     Vec3 trackPosition{0};
