@@ -174,28 +174,38 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
 
 void Atlas::KeepDrawnSince(uint64_t firstFrame)
 {
-    std::vector<std::pair<uint64_t, AtlasImage>> kept;
+    std::map<const AtlasPage*, std::vector<std::pair<uint64_t, AtlasImage>>> keptByPage;
     for (const auto& [key, image] : images) {
         if (image.lastFrame >= firstFrame)
-            kept.emplace_back(key, image);
+            keptByPage[image.page].emplace_back(key, image);
     }
-    // Shelves are filled best from the tallest image down.
-    std::ranges::sort(kept, std::greater{}, [](const auto& entry) { return entry.second.blockSize.y; });
 
+    // Each old page goes as soon as what it kept is moved, so that the atlas never holds its pages twice.
     std::list<AtlasPage> old = std::exchange(pages, {});
-    std::map<const AtlasPage*, TextureCopier> copiers;
     images.clear();
-    for (const auto& [key, image] : kept) {
-        const auto page = std::ranges::find(old, image.page, [](AtlasPage& each) { return &each; });
-        if (HasPageOfItsOwn(image)) {
+    while (!old.empty()) {
+        const auto page = old.begin();
+        std::vector<std::pair<uint64_t, AtlasImage>>& kept = keptByPage[&*page];
+        if (kept.size() == 1 && HasPageOfItsOwn(kept.front().second)) {
+            images.emplace(kept.front());
             pages.splice(pages.end(), old, page);
-            images.emplace(key, image);
             continue;
         }
-        const TextureCopier& copier = copiers.try_emplace(&*page, page->Pixels()).first->second;
-        images.emplace(key, Move(image, copier));
+        MoveOffPage(kept, *page);
+        old.erase(page);
     }
     sceneBudget = std::max(LeastSceneBudget, 2 * Bytes());
+}
+
+void Atlas::MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, const AtlasPage& page)
+{
+    if (kept.empty())
+        return;
+    // Shelves are filled best from the tallest image down.
+    std::ranges::sort(kept, std::greater{}, [](const auto& entry) { return entry.second.blockSize.y; });
+    const TextureCopier copier(page.Pixels());
+    for (const auto& [key, image] : kept)
+        images.emplace(key, Move(image, copier));
 }
 
 AtlasImage Atlas::Move(const AtlasImage& image, const TextureCopier& fromItsPage)

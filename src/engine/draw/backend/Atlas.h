@@ -5,6 +5,7 @@
 #include <future>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 namespace zelmo {
 
@@ -47,6 +48,8 @@ private:
     void Drop(std::list<AtlasPage>::iterator page);
     /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest.
     void KeepDrawnSince(uint64_t firstFrame);
+    /// Moves the images that `page` kept onto the atlas's pages.
+    void MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, const AtlasPage& page);
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     std::list<AtlasPage> pages;
