@@ -46,10 +46,13 @@ private:
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
-    /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest.
+    /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest,
+    /// over this frame and the next few.
     void KeepDrawnSince(uint64_t firstFrame);
-    /// Moves the images that `page` kept onto the atlas's pages.
-    void MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, const AtlasPage& page);
+    void MoveOffLeavingPages();
+    std::vector<std::pair<uint64_t, AtlasImage>> KeptOn(const AtlasPage& page) const;
+    /// Moves what `page` kept onto pages that stay, and lets go of it.
+    void MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, std::list<AtlasPage>::iterator page);
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     std::list<AtlasPage> pages;
@@ -59,6 +62,7 @@ private:
     bool patient = false;
     bool sceneChanged = false;
     uint64_t sceneFirstFrame = 0;
+    uint64_t keptSince = 0; ///< what leaving pages keep was drawn since this frame
     size_t sceneBudget = 0; ///< bytes
 };
 
