@@ -215,7 +215,8 @@ std::vector<std::pair<uint64_t, AtlasImage>> Atlas::KeptOn(const AtlasPage& page
     return kept;
 }
 
-void Atlas::MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, std::list<AtlasPage>::iterator page)
+void Atlas::MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept,
+                        std::list<AtlasPage>::iterator page)
 {
     // Shelves are filled best from the tallest image down.
     std::ranges::sort(kept, std::greater{}, [](const auto& entry) { return entry.second.blockSize.y; });
