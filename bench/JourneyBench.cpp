@@ -72,6 +72,8 @@ struct JourneyFigures {
     double mostTextureMegabytes = 0;                       ///< of the atlas, after a frame
     std::map<std::string, double> mostTextureMegabytesIn;  ///< by scene
     std::map<std::string, double> mostResidentMegabytesIn; ///< by scene
+    std::string peakFrame;                                 ///< the frame by whose end the peak had last risen
+    double peakFrameTextureMegabytes = 0;                  ///< the atlas after it
     bool finished = false;
 };
 
@@ -118,8 +120,16 @@ private:
         const std::string& scene = SceneLoader::CurrentName();
         double& sceneMost = figures.mostTextureMegabytesIn[scene];
         sceneMost = std::max(sceneMost, textureMegabytes);
+        const double resident = ResidentMegabytes();
         double& sceneResident = figures.mostResidentMegabytesIn[scene];
-        sceneResident = std::max(sceneResident, ResidentMegabytes());
+        sceneResident = std::max(sceneResident, resident);
+        if (const double peak = PeakMegabytes(); peak > peakSeen + 0.5) {
+            peakSeen = peak;
+            figures.peakFrame = fmt::format("{}, frame {} of the journey ({:.0f} MB resident after it)",
+                                            scene, frames, resident);
+            figures.peakFrameTextureMegabytes = textureMegabytes;
+        }
+        ++frames;
         if (scene == lastScene)
             return;
         lastScene = scene;
@@ -133,6 +143,8 @@ private:
     FrontEnd phone{AppOptions{.product = Product::Combined, .display = Display::Offscreen}};
     std::string part = FrontEndPart;
     std::string lastScene = SceneLoader::CurrentName();
+    double peakSeen = 0; ///< megabytes
+    int frames = 0;
 };
 
 JourneyFigures MeasureJourney()
@@ -147,6 +159,8 @@ JourneyFigures MeasureJourney()
                "{:.0f} MB allocated\n",
                std::chrono::duration<double>(Clock::now() - start).count(), figures.peakMegabytes,
                ResidentMegabytes(), AllocatedMegabytes());
+    fmt::print(stderr, "  the peak rose last in {}, with {:.0f} MB in the atlas\n", figures.peakFrame,
+               figures.peakFrameTextureMegabytes);
     for (const auto& [scene, megabytes] : figures.mostTextureMegabytesIn)
         fmt::print(stderr, "  {}: atlas {:.0f} MB, resident {:.0f} MB\n", scene, megabytes,
                    figures.mostResidentMegabytesIn[scene]);

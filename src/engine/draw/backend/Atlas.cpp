@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 namespace zelmo {
@@ -70,6 +69,8 @@ void Atlas::EndFrame()
 
     if (frame == sceneFirstFrame)
         KeepDrawnSince(frame);
+    else if (std::ranges::any_of(pages, &AtlasPage::leaving))
+        MoveOffLeavingPages();
     else if (Bytes() > sceneBudget)
         KeepDrawnSince(frame > RecentFrames ? frame - RecentFrames : 0);
 
@@ -150,6 +151,8 @@ AtlasImage Atlas::Place(const Raster& raster)
     }
 
     for (AtlasPage& page : pages) {
+        if (page.leaving)
+            continue;
         if (const auto image = page.Add(raster))
             return *image;
     }
@@ -174,34 +177,65 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
 
 void Atlas::KeepDrawnSince(uint64_t firstFrame)
 {
+    keptSince = firstFrame;
+    for (AtlasPage& page : pages)
+        page.leaving = true;
+    MoveOffLeavingPages();
+}
+
+void Atlas::MoveOffLeavingPages()
+{
+    // The driver frees a page that was copied from only once the frame is over, so a frame moves the images
+    // off a few pages only: the atlas then never holds its pages twice. A page with nothing to keep goes at
+    // once.
+    constexpr int PagesMovedInAFrame = 2;
+    int moved = 0;
+    for (auto page = pages.begin(); page != pages.end();) {
+        const auto next = std::next(page);
+        if (page->leaving) {
+            std::vector<std::pair<uint64_t, AtlasImage>> kept = KeptOn(*page);
+            if (kept.size() == 1 && HasPageOfItsOwn(kept.front().second))
+                page->leaving = false;
+            else if (kept.empty() || moved++ < PagesMovedInAFrame)
+                MoveOffPage(kept, page);
+        }
+        page = next;
+    }
+    if (std::ranges::none_of(pages, &AtlasPage::leaving))
+        sceneBudget = std::max(LeastSceneBudget, 2 * Bytes());
+}
+
+std::vector<std::pair<uint64_t, AtlasImage>> Atlas::KeptOn(const AtlasPage& page) const
+{
     std::vector<std::pair<uint64_t, AtlasImage>> kept;
     for (const auto& [key, image] : images) {
-        if (image.lastFrame >= firstFrame)
+        if (image.page == &page && image.lastFrame >= keptSince)
             kept.emplace_back(key, image);
     }
+    return kept;
+}
+
+void Atlas::MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept,
+                        std::list<AtlasPage>::iterator page)
+{
     // Shelves are filled best from the tallest image down.
     std::ranges::sort(kept, std::greater{}, [](const auto& entry) { return entry.second.blockSize.y; });
-
-    std::list<AtlasPage> old = std::exchange(pages, {});
-    std::map<const AtlasPage*, TextureCopier> copiers;
-    images.clear();
-    for (const auto& [key, image] : kept) {
-        const auto page = std::ranges::find(old, image.page, [](AtlasPage& each) { return &each; });
-        if (HasPageOfItsOwn(image)) {
-            pages.splice(pages.end(), old, page);
-            images.emplace(key, image);
-            continue;
-        }
-        const TextureCopier& copier = copiers.try_emplace(&*page, page->Pixels()).first->second;
-        images.emplace(key, Move(image, copier));
+    std::vector<std::pair<uint64_t, AtlasImage>> moved;
+    if (!kept.empty()) {
+        const TextureCopier copier(page->Pixels());
+        for (const auto& [key, image] : kept)
+            moved.emplace_back(key, Move(image, copier));
     }
-    sceneBudget = std::max(LeastSceneBudget, 2 * Bytes());
+    Drop(page);
+    images.insert(moved.begin(), moved.end());
 }
 
 AtlasImage Atlas::Move(const AtlasImage& image, const TextureCopier& fromItsPage)
 {
     AtlasImage moved = [&] {
         for (AtlasPage& page : pages) {
+            if (page.leaving)
+                continue;
             if (const auto copy = page.AddCopy(image, fromItsPage))
                 return *copy;
         }

@@ -5,15 +5,16 @@
 #include <future>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 namespace zelmo {
 
 /// Keeps artworks rasterised in a few large textures, at the scales at which they are shown. When they take
 /// too much memory, the pages of least use are dropped; what is still needed is then rasterised again. It
-/// holds what the scene on the screen draws: at the end of a new scene's first frame, what that frame drew is
-/// gathered onto as few pages as hold it, and the rest is dropped; later in the scene, once the atlas has
-/// doubled, so is what has not been drawn for a while. An image that it returns is valid until the frame
-/// ends.
+/// holds what the scene on the screen draws: from the end of a new scene's first frame on, what the scene
+/// drew is gathered onto as few pages as hold it, a few pages a frame, and the rest is dropped; later in the
+/// scene, once the atlas has doubled, so is what has not been drawn for a while. An image that it returns is
+/// valid until the frame ends.
 class Atlas {
 public:
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
@@ -45,8 +46,14 @@ private:
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
-    /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest.
+    /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest,
+    /// over this frame and the next few.
     void KeepDrawnSince(uint64_t firstFrame);
+    /// Moves on with the gathering that `KeepDrawnSince` began.
+    void MoveOffLeavingPages();
+    std::vector<std::pair<uint64_t, AtlasImage>> KeptOn(const AtlasPage& page) const;
+    /// Moves what `page` kept onto pages that stay, and lets go of it.
+    void MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, std::list<AtlasPage>::iterator page);
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     std::list<AtlasPage> pages;
@@ -56,6 +63,7 @@ private:
     bool patient = false;
     bool sceneChanged = false;
     uint64_t sceneFirstFrame = 0;
+    uint64_t keptSince = 0; ///< what leaving pages keep was drawn since this frame
     size_t sceneBudget = 0; ///< bytes
 };
 

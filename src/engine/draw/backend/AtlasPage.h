@@ -32,6 +32,7 @@ public:
 
     uint64_t lastFrame = 0; ///< the last frame that drew from it
     size_t bytesInUse = 0;  ///< how much of it that frame drew from
+    bool leaving = false;   ///< what it keeps goes to other pages, and nothing new comes to it
 
     AtlasPage(int width, int height) : texture(width, height, Texture::Use::Bitmaps) {}
 
