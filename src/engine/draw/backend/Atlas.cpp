@@ -51,12 +51,14 @@ void Atlas::BeginFrame(bool patientFrame)
     patient = patientFrame;
     if (std::exchange(sceneChanged, false))
         sceneFirstFrame = frame;
+    SettleStaged();
     jobs.remove_if([this](Job& job) {
         const bool ready = job.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (ready)
             Store(job.key, job.scale, job.raster.get());
         return ready;
     });
+    drawing = true;
 }
 
 void Atlas::EndFrame()
@@ -67,6 +69,8 @@ void Atlas::EndFrame()
     };
     // A page that is at least this full of what is on the screen would only be made again at once.
     constexpr double WellUsed = 0.2;
+
+    drawing = false;
 
     if (frame == sceneFirstFrame)
         KeepDrawnSince(frame);
@@ -136,7 +140,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
 
 AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
 {
-    AtlasImage& image = images.emplace(key, Place(raster))->second;
+    AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     return image;
 }
@@ -164,6 +168,31 @@ const AtlasImage& Atlas::Use(AtlasImage& image)
     if (std::exchange(image.lastFrame, frame) != frame)
         page.bytesInUse += image.bytes;
     return image;
+}
+
+AtlasImage Atlas::Stage(const Raster& raster)
+{
+    const int frameWidth = 2 * AtlasPage::Padding;
+    AtlasPage& page = pages.emplace_back(raster.bitmap.width + frameWidth, raster.bitmap.height + frameWidth);
+    staged.push_back(&page);
+    return *page.Add(raster);
+}
+
+void Atlas::SettleStaged()
+{
+    if (staged.empty())
+        return;
+    const auto isStaged = [this](const AtlasPage& page) { return std::ranges::count(staged, &page) > 0; };
+    for (auto& [key, image] : images) {
+        if (isStaged(*image.page) && !HasPageOfItsOwn(image))
+            image = Move(image, TextureCopier(image.page->Pixels()));
+    }
+    std::erase_if(pages, [&](const AtlasPage& page) {
+        return isStaged(page) && std::ranges::none_of(images, [&](const auto& entry) {
+                   return entry.second.page == &page;
+               });
+    });
+    staged.clear();
 }
 
 void Atlas::Drop(std::list<AtlasPage>::iterator page)

@@ -45,6 +45,11 @@ private:
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
+    /// A page of its own for an image made while the frame is drawn: writing into a page that the frame has
+    /// drawn from already would wait for all that drawing to be done.
+    AtlasImage Stage(const Raster& raster);
+    /// Moves the images staged in the frame before onto shared pages.
+    void SettleStaged();
     /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest.
     void KeepDrawnSince(uint64_t firstFrame);
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
@@ -55,6 +60,8 @@ private:
     uint64_t frame = 0;
     bool patient = false;
     bool sceneChanged = false;
+    bool drawing = false; ///< between `BeginFrame` and `EndFrame`
+    std::vector<const AtlasPage*> staged;
     uint64_t sceneFirstFrame = 0;
     size_t sceneBudget = 0; ///< bytes
 };
