@@ -90,6 +90,7 @@ void Graphics::BeginFrame(bool patient)
 
 void Graphics::SceneChanged()
 {
+    sceneIsNew = true;
     gpu->atlas.SceneChanged();
     // What the scene before used alone goes, unless another thread may be reading sheets.
     if (!SceneLoader::LoadsInBackground())
@@ -101,6 +102,7 @@ void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)
     const std::vector<Camera*> cameras = Camera::All();
     for (Camera* camera : cameras)
         camera->OnBeforeRender();
+    Rehearse(cameras);
 
     for (const Camera* camera : cameras) {
         if (camera->target) {
@@ -123,20 +125,38 @@ void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)
     gpu->EndFrame();
 }
 
-void Graphics::DrawView(const Camera& camera)
+/// A frame that shows something new gathers its art first, so that what is missing is rasterised on several
+/// threads at once and placed before anything is drawn.
+void Graphics::Rehearse(const std::vector<Camera*>& cameras)
+{
+    const bool newScene = std::exchange(sceneIsNew, false);
+    const bool newShowing = std::exchange(showingsSeen, showings) != showings;
+    if (!newScene && !newShowing)
+        return;
+
+    gpu->atlas.BeginRehearsal();
+    if (newScene) {
+        for (const Camera* camera : cameras)
+            DrawView(*camera, true);
+    }
+    DrawOverlays(true);
+    gpu->atlas.EndRehearsal();
+}
+
+void Graphics::DrawView(const Camera& camera, bool rehearsal)
 {
     const auto isSeen = [&](const Renderer& renderer) {
         return !renderer.screenOverlay && camera.Sees(renderer.Object().layer);
     };
     const Affine worldToPixels = camera.WorldToPixels();
-    Painter painter(*gpu, camera.PixelSize());
+    Painter painter(*gpu, camera.PixelSize(), rehearsal);
     for (Renderer* renderer : InDrawingOrder(isSeen))
         Paint(*renderer, painter, worldToPixels * renderer->LocalToWorld());
 }
 
-void Graphics::DrawOverlays()
+void Graphics::DrawOverlays(bool rehearsal)
 {
-    Painter painter(*gpu, Screen::Size());
+    Painter painter(*gpu, Screen::Size(), rehearsal);
     for (Renderer* overlay : InDrawingOrder([](const Renderer& renderer) { return renderer.screenOverlay; }))
         Paint(*overlay, painter, {});
 }

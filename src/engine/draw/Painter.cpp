@@ -99,8 +99,8 @@ float UnitsPerPixel(const Mesh& mesh, const Sprite& sprite)
 
 } // namespace
 
-Painter::Painter(Gpu& gpu, Vec2 surfaceSize)
-    : gpu(gpu), state{.transform = {}, .clip = {Vec2(0), surfaceSize}}
+Painter::Painter(Gpu& gpu, Vec2 surfaceSize, bool rehearsal)
+    : gpu(gpu), state{.transform = {}, .clip = {Vec2(0), surfaceSize}}, rehearsal(rehearsal)
 {
 }
 
@@ -129,7 +129,7 @@ void Painter::FillRect(const Rect& rect, Color color)
 
 void Painter::FillPolygon(const std::vector<Vec2>& corners, Color color)
 {
-    if (corners.size() < 3 || state.transform.IsFlat())
+    if (corners.size() < 3 || state.transform.IsFlat() || rehearsal)
         return;
 
     std::vector<Vertex> body;
@@ -347,6 +347,8 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
 
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque)
 {
+    if (rehearsal)
+        return;
     std::array<Vertex, 4> corners;
     const std::array<Vec2, 4> fractions = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     const auto packed = Packed(color);
@@ -364,6 +366,8 @@ void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Colo
 
 void Painter::DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color)
 {
+    if (rehearsal)
+        return;
     std::array<Vertex, 3> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto vertex = static_cast<size_t>(mesh.triangles.at(first + i));

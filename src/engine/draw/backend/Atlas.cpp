@@ -96,10 +96,13 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
     const float step = std::min(NextStep(least * SameScale), largest);
     AtlasImage* standIn =
         Smallest(artwork.Key(), shown / UnnoticedReduction, std::numeric_limits<float>::max());
-    if (auto shared = artwork.ShareWithThread(); shared && standIn && !patient) {
+    std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
+    if (shared && standIn && !patient) {
         RasteriseLater(std::move(shared), step);
         return Use(*standIn);
     }
+    if (shared && rehearsing)
+        return Note(std::move(shared), step);
     return Use(Store(artwork.Key(), step, artwork.Rasterise(step)));
 }
 
@@ -193,6 +196,35 @@ void Atlas::SettleStaged()
                });
     });
     staged.clear();
+}
+
+void Atlas::BeginRehearsal()
+{
+    rehearsing = true;
+    drawing = false;
+}
+
+void Atlas::EndRehearsal()
+{
+    std::vector<std::future<Raster>> rasters;
+    for (const Noted& each : noted)
+        rasters.push_back(std::async(std::launch::async, [each] { return each.artwork->Rasterise(each.scale); }));
+    for (size_t i = 0; i < noted.size(); ++i)
+        Store(noted[i].artwork->Key(), noted[i].scale, rasters[i].get());
+    noted.clear();
+    rehearsing = false;
+    drawing = true;
+}
+
+const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)
+{
+    static const AtlasImage Nothing;
+    const auto same = [&](const Noted& each) {
+        return each.artwork->Key() == artwork->Key() && each.scale == scale;
+    };
+    if (std::ranges::none_of(noted, same))
+        noted.push_back({std::move(artwork), scale});
+    return Nothing;
 }
 
 void Atlas::Drop(std::list<AtlasPage>::iterator page)

@@ -23,6 +23,12 @@ public:
     /// The next frame is the first of a new scene.
     void SceneChanged() { sceneChanged = true; }
 
+    /// Until `EndRehearsal`, a sprite that would be rasterised is only noted, and an empty image is returned.
+    /// Then all that were noted are rasterised on several threads at once, and placed before the frame draws
+    /// anything.
+    void BeginRehearsal();
+    void EndRehearsal();
+
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
     const AtlasImage& Near(const Artwork& artwork, float scale);
     /// An image whose pixels match the screen's one to one.
@@ -41,6 +47,8 @@ private:
 
     AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
+    /// Notes a sprite for the end of the rehearsal.
+    const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, float scale);
     AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
@@ -57,6 +65,12 @@ private:
     std::list<AtlasPage> pages;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
+    struct Noted {
+        std::shared_ptr<const Artwork> artwork;
+        float scale;
+    };
+    std::vector<Noted> noted;
+    bool rehearsing = false;
     uint64_t frame = 0;
     bool patient = false;
     bool sceneChanged = false;
