@@ -191,9 +191,8 @@ void Atlas::SettleStaged()
             image = Move(image, TextureCopier(image.page->Pixels()));
     }
     std::erase_if(pages, [&](const AtlasPage& page) {
-        return isStaged(page) && std::ranges::none_of(images, [&](const auto& entry) {
-                   return entry.second.page == &page;
-               });
+        return isStaged(page) &&
+               std::ranges::none_of(images, [&](const auto& entry) { return entry.second.page == &page; });
     });
     staged.clear();
 }
@@ -204,16 +203,31 @@ void Atlas::BeginRehearsal()
     drawing = false;
 }
 
-void Atlas::EndRehearsal()
+void Atlas::EndRehearsal(bool neededNow)
 {
+    if (!neededNow)
+        RasteriseNotedLater();
     std::vector<std::future<Raster>> rasters;
     for (const Noted& each : noted)
-        rasters.push_back(std::async(std::launch::async, [each] { return each.artwork->Rasterise(each.scale); }));
+        rasters.push_back(
+            std::async(std::launch::async, [each] { return each.artwork->Rasterise(each.scale); }));
     for (size_t i = 0; i < noted.size(); ++i)
         Store(noted[i].artwork->Key(), noted[i].scale, rasters[i].get());
     noted.clear();
     rehearsing = false;
     drawing = true;
+}
+
+void Atlas::RasteriseNotedLater()
+{
+    for (Noted& each : noted) {
+        const uint64_t key = each.artwork->Key();
+        if (std::ranges::find(jobs, key, &Job::key) != jobs.end())
+            continue;
+        const auto rasterise = [each] { return each.artwork->Rasterise(each.scale); };
+        jobs.push_back({key, each.scale, std::async(std::launch::async, rasterise)});
+    }
+    noted.clear();
 }
 
 const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)

@@ -25,9 +25,9 @@ public:
 
     /// Until `EndRehearsal`, a sprite that would be rasterised is only noted, and an empty image is returned.
     /// Then all that were noted are rasterised on several threads at once, and placed before the frame draws
-    /// anything.
+    /// anything; or, if they are not needed yet, placed in a later frame once they are ready.
     void BeginRehearsal();
-    void EndRehearsal();
+    void EndRehearsal(bool neededNow = true);
 
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
     const AtlasImage& Near(const Artwork& artwork, float scale);
@@ -47,6 +47,7 @@ private:
 
     AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
+    void RasteriseNotedLater();
     /// Notes a sprite for the end of the rehearsal.
     const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, float scale);
     AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
