@@ -146,7 +146,7 @@ void Graphics::Rehearse(const std::vector<Camera*>& cameras)
 /// A frame that shows nothing new rasterises some of the art of what is hidden, in the background.
 void Graphics::RehearseAhead()
 {
-    gpu->atlas.BeginRehearsal();
+    gpu->atlas.BeginRehearsal(false);
     Painter painter(*gpu, Screen::Size(), true);
     for (const auto& [number, renderer] : Roster<Renderer>::Members()) {
         if (renderer->screenOverlay && renderer->visible) {
@@ -155,7 +155,7 @@ void Graphics::RehearseAhead()
             renderer->RehearseAhead(painter);
         }
     }
-    gpu->atlas.EndRehearsal(false);
+    gpu->atlas.EndRehearsal();
 }
 
 void Graphics::DrawView(const Camera& camera, bool rehearsal)

@@ -197,47 +197,36 @@ void Atlas::SettleStaged()
     staged.clear();
 }
 
-void Atlas::BeginRehearsal()
+void Atlas::BeginRehearsal(bool needed)
 {
     rehearsing = true;
+    neededNow = needed;
     drawing = false;
 }
 
-void Atlas::EndRehearsal(bool neededNow)
+void Atlas::EndRehearsal()
 {
-    if (!neededNow)
-        RasteriseNotedLater();
-    std::vector<std::future<Raster>> rasters;
-    for (const Noted& each : noted)
-        rasters.push_back(
-            std::async(std::launch::async, [each] { return each.artwork->Rasterise(each.scale); }));
-    for (size_t i = 0; i < noted.size(); ++i)
-        Store(noted[i].artwork->Key(), noted[i].scale, rasters[i].get());
+    for (Job& job : noted) {
+        if (neededNow)
+            Store(job.key, job.scale, job.raster.get());
+        else
+            jobs.push_back(std::move(job));
+    }
     noted.clear();
     rehearsing = false;
     drawing = true;
 }
 
-void Atlas::RasteriseNotedLater()
-{
-    for (Noted& each : noted) {
-        const uint64_t key = each.artwork->Key();
-        if (std::ranges::find(jobs, key, &Job::key) != jobs.end())
-            continue;
-        const auto rasterise = [each] { return each.artwork->Rasterise(each.scale); };
-        jobs.push_back({key, each.scale, std::async(std::launch::async, rasterise)});
-    }
-    noted.clear();
-}
-
 const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)
 {
     static const AtlasImage Nothing;
-    const auto same = [&](const Noted& each) {
-        return each.artwork->Key() == artwork->Key() && each.scale == scale;
-    };
-    if (std::ranges::none_of(noted, same))
-        noted.push_back({std::move(artwork), scale});
+    const uint64_t key = artwork->Key();
+    const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
+    const bool waiting = !neededNow && std::ranges::find(jobs, key, &Job::key) != jobs.end();
+    if (waiting || std::ranges::any_of(noted, same))
+        return Nothing;
+    const auto rasterise = [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); };
+    noted.push_back({key, scale, std::async(std::launch::async, rasterise)});
     return Nothing;
 }
 

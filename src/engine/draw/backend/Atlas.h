@@ -23,11 +23,11 @@ public:
     /// The next frame is the first of a new scene.
     void SceneChanged() { sceneChanged = true; }
 
-    /// Until `EndRehearsal`, a sprite that would be rasterised is only noted, and an empty image is returned.
-    /// Then all that were noted are rasterised on several threads at once, and placed before the frame draws
-    /// anything; or, if they are not needed yet, placed in a later frame once they are ready.
-    void BeginRehearsal();
-    void EndRehearsal(bool neededNow = true);
+    /// Until `EndRehearsal`, a sprite that would be rasterised is started on a thread of its own, and an
+    /// empty image is returned. At the end, all are placed before the frame draws anything; or, if they are
+    /// not needed yet, in a later frame once they are ready.
+    void BeginRehearsal(bool neededNow = true);
+    void EndRehearsal();
 
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
     const AtlasImage& Near(const Artwork& artwork, float scale);
@@ -47,8 +47,7 @@ private:
 
     AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
-    void RasteriseNotedLater();
-    /// Notes a sprite for the end of the rehearsal.
+    /// Starts rasterising a sprite for the end of the rehearsal.
     const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, float scale);
     AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
     AtlasImage Place(const Raster& raster);
@@ -66,12 +65,9 @@ private:
     std::list<AtlasPage> pages;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
-    struct Noted {
-        std::shared_ptr<const Artwork> artwork;
-        float scale;
-    };
-    std::vector<Noted> noted;
+    std::vector<Job> noted;
     bool rehearsing = false;
+    bool neededNow = false;
     uint64_t frame = 0;
     bool patient = false;
     bool sceneChanged = false;
