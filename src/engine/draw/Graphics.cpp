@@ -5,6 +5,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sheet.h"
 #include "engine/draw/backend/Gpu.h"
+#include "engine/draw/backend/TextBlock.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -51,7 +52,10 @@ void Paint(Renderer& renderer, Painter& painter, const Affine& transform)
 
 } // namespace
 
-Graphics::Graphics() : gpu(std::make_unique<Gpu>()) {}
+Graphics::Graphics() : gpu(std::make_unique<Gpu>())
+{
+    TextBlock::LoadFontsAhead();
+}
 
 Graphics::~Graphics()
 {
