@@ -51,8 +51,8 @@ public:
         State saved;
     };
 
-    /// Paints on the current surface, at first in its pixels from the bottom left. A rehearsal paints nothing,
-    /// but asks the atlas for every image that it would paint with.
+    /// Paints on the current surface, at first in its pixels from the bottom left. A rehearsal paints
+    /// nothing, but asks the atlas for every image that it would paint with.
     Painter(Gpu& gpu, Vec2 surfaceSize, bool rehearsal = false);
 
     /// Moves into a child's coordinates.
