@@ -18,6 +18,11 @@ constexpr size_t LeastSceneBudget = 32 << 20;
 /// Once the scene's budget is spent, what was not drawn for this many frames is let go of.
 constexpr uint64_t RecentFrames = 600;
 constexpr size_t MaxJobs = 2;
+constexpr int MostRasterisers = 4;
+/// Rasters with this many pixels or more are kept after their images have gone, up to a total of bytes: the
+/// backdrops of the front end, which take long to rasterise and show in one scene after another.
+constexpr size_t LargeRaster = 256 * 1024;
+constexpr size_t KeptBytes = 4 << 20;
 
 constexpr float SmallestScale = 1.0F / 16;
 constexpr float UnnoticedMagnification = 1.12F;
@@ -44,6 +49,12 @@ bool HasPageOfItsOwn(const AtlasImage& image)
 }
 
 } // namespace
+
+Atlas::~Atlas()
+{
+    for (std::future<void>& thread : threads)
+        thread.wait();
+}
 
 void Atlas::BeginFrame(bool patientFrame)
 {
@@ -101,6 +112,8 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
         RasteriseLater(std::move(shared), step);
         return Use(*standIn);
     }
+    if (const Raster* raster = Kept(artwork.Key(), step))
+        return Use(Store(artwork.Key(), step, *raster));
     if (shared && rehearsing)
         return Note(std::move(shared), step);
     return Use(Store(artwork.Key(), step, artwork.Rasterise(step)));
@@ -143,6 +156,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
 
 AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
 {
+    Keep(key, scale, raster);
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     return image;
@@ -217,17 +231,66 @@ void Atlas::EndRehearsal()
     drawing = true;
 }
 
+void Atlas::Keep(uint64_t key, float scale, const Raster& raster)
+{
+    const size_t bytes = raster.bitmap.pixels.size() * sizeof(uint32_t);
+    if (raster.bitmap.pixels.size() < LargeRaster || bytes > KeptBytes || Kept(key, scale))
+        return;
+    kept.push_front({key, scale, raster});
+    size_t total = 0;
+    std::erase_if(kept, [&](const KeptRaster& each) {
+        total += each.raster.bitmap.pixels.size() * sizeof(uint32_t);
+        return total > KeptBytes;
+    });
+}
+
+const Raster* Atlas::Kept(uint64_t key, float scale)
+{
+    const auto found = std::ranges::find_if(
+        kept, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
+    if (found == kept.end())
+        return nullptr;
+    kept.splice(kept.begin(), kept, found);
+    return &kept.front().raster;
+}
+
 const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)
 {
     static const AtlasImage Nothing;
     const uint64_t key = artwork->Key();
     const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
-    const bool waiting = !neededNow && std::ranges::find(jobs, key, &Job::key) != jobs.end();
-    if (waiting || std::ranges::any_of(noted, same))
+    const bool inJobs = !neededNow && std::ranges::find(jobs, key, &Job::key) != jobs.end();
+    if (inJobs || std::ranges::any_of(noted, same))
         return Nothing;
-    const auto rasterise = [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); };
-    noted.push_back({key, scale, std::async(std::launch::async, rasterise)});
+    std::packaged_task<Raster()> task(
+        [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); });
+    noted.push_back({key, scale, task.get_future()});
+
+    std::erase_if(threads, [](const std::future<void>& thread) {
+        return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    const std::scoped_lock lock(waitingMutex);
+    waiting.push_back(std::move(task));
+    if (rasterisers < MostRasterisers) {
+        ++rasterisers;
+        threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
+    }
     return Nothing;
+}
+
+void Atlas::RasteriseWaiting()
+{
+    for (;;) {
+        std::unique_lock lock(waitingMutex);
+        if (waiting.empty()) {
+            --rasterisers;
+            return;
+        }
+        std::packaged_task<Raster()> task = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        task();
+    }
 }
 
 void Atlas::Drop(std::list<AtlasPage>::iterator page)

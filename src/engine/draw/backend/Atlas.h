@@ -2,8 +2,10 @@
 
 #include "engine/draw/backend/AtlasPage.h"
 
+#include <deque>
 #include <future>
 #include <list>
+#include <mutex>
 #include <unordered_map>
 
 namespace zelmo {
@@ -16,6 +18,12 @@ namespace zelmo {
 /// ends.
 class Atlas {
 public:
+    Atlas() = default;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    /// Waits for the sprites that its threads are still rasterising.
+    ~Atlas();
+
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
     /// shown at its old scale while another thread makes the new one, so that zooming does not stutter.
     void BeginFrame(bool patient);
@@ -47,6 +55,11 @@ private:
 
     AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
+    /// A copy of a large raster, which a later scene may show again at the same scale.
+    void Keep(uint64_t key, float scale, const Raster& raster);
+    const Raster* Kept(uint64_t key, float scale);
+    /// Rasterises what waits, on one of a few threads, until nothing does.
+    void RasteriseWaiting();
     /// Starts rasterising a sprite for the end of the rehearsal.
     const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, float scale);
     AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
@@ -66,6 +79,17 @@ private:
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
+    /// Few threads, for each holds on to the memory that it has allocated.
+    std::mutex waitingMutex;
+    std::deque<std::packaged_task<Raster()>> waiting;
+    int rasterisers = 0;
+    std::vector<std::future<void>> threads;
+    struct KeptRaster {
+        uint64_t key;
+        float scale;
+        Raster raster;
+    };
+    std::list<KeptRaster> kept; ///< the most recent first
     bool rehearsing = false;
     bool neededNow = false;
     uint64_t frame = 0;
