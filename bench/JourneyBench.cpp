@@ -74,6 +74,7 @@ struct JourneyFigures {
     std::map<std::string, double> mostResidentMegabytesIn; ///< by scene
     std::string peakFrame;                                 ///< the frame by whose end the peak had last risen
     double peakFrameTextureMegabytes = 0;                  ///< the atlas after it
+    std::vector<std::string> slowFrontEndFrames;           ///< over the aim, with their scenes
     bool finished = false;
 };
 
@@ -114,10 +115,16 @@ private:
     {
         glFinish();
         const double milliseconds = Milliseconds(Clock::now() - start).count();
-        figures.framesByPart[part].push_back(milliseconds);
+        std::vector<double>& partFrames = figures.framesByPart[part];
+        partFrames.push_back(milliseconds);
+        const std::string& scene = SceneLoader::CurrentName();
+        if (part == FrontEndPart && milliseconds > SmoothFrameMilliseconds) {
+            figures.slowFrontEndFrames.push_back(fmt::format("{:.1f} ms in {}, its frame {}{}", milliseconds,
+                                                             scene, partFrames.size(),
+                                                             scene == lastScene ? "" : ", a scene change"));
+        }
         const double textureMegabytes = static_cast<double>(Graphics::Current().TextureBytes()) / (1 << 20);
         figures.mostTextureMegabytes = std::max(figures.mostTextureMegabytes, textureMegabytes);
-        const std::string& scene = SceneLoader::CurrentName();
         double& sceneMost = figures.mostTextureMegabytesIn[scene];
         sceneMost = std::max(sceneMost, textureMegabytes);
         const double resident = ResidentMegabytes();
@@ -138,6 +145,7 @@ private:
     }
 
     static constexpr const char* FrontEndPart = "front end";
+    static constexpr double SmoothFrameMilliseconds = 16.7;
 
     JourneyFigures& figures;
     FrontEnd phone{AppOptions{.product = Product::Combined, .display = Display::Offscreen}};
@@ -164,6 +172,8 @@ JourneyFigures MeasureJourney()
     for (const auto& [scene, megabytes] : figures.mostTextureMegabytesIn)
         fmt::print(stderr, "  {}: atlas {:.0f} MB, resident {:.0f} MB\n", scene, megabytes,
                    figures.mostResidentMegabytesIn[scene]);
+    for (const std::string& frame : figures.slowFrontEndFrames)
+        fmt::print(stderr, "  a slow frame of the front end: {}\n", frame);
     return figures;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sheet.h"
 #include "engine/draw/backend/Gpu.h"
+#include "engine/draw/backend/TextBlock.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -29,7 +30,10 @@ void Paint(Renderer& renderer, Painter& painter, const Affine& transform)
 
 } // namespace
 
-Graphics::Graphics() : gpu(std::make_unique<Gpu>()) {}
+Graphics::Graphics() : gpu(std::make_unique<Gpu>())
+{
+    TextBlock::LoadFontsAhead();
+}
 
 Graphics::~Graphics()
 {
@@ -68,6 +72,7 @@ void Graphics::BeginFrame(bool patient)
 
 void Graphics::SceneChanged()
 {
+    sceneIsNew = true;
     gpu->atlas.SceneChanged();
     // What the scene before used alone goes, unless another thread may be reading sheets.
     if (!SceneLoader::LoadsInBackground())
@@ -79,6 +84,7 @@ void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)
     const std::vector<Camera*> cameras = Camera::All();
     for (Camera* camera : cameras)
         camera->OnBeforeRender();
+    Rehearse(cameras);
 
     for (const Camera* camera : cameras) {
         if (camera->target) {
@@ -117,20 +123,53 @@ const std::vector<Graphics::Ranked>& Graphics::InDrawingOrder(const Test& isShow
     return drawingOrder;
 }
 
-void Graphics::DrawView(const Camera& camera)
+/// A frame that shows something new gathers its art first, so that what is missing is rasterised on several
+/// threads at once and placed before anything is drawn.
+void Graphics::Rehearse(const std::vector<Camera*>& cameras)
+{
+    const bool newScene = std::exchange(sceneIsNew, false);
+    const bool newShowing = std::exchange(showingsSeen, showings) != showings;
+    if (!newScene && !newShowing)
+        return RehearseAhead();
+
+    gpu->atlas.BeginRehearsal();
+    if (newScene) {
+        for (const Camera* camera : cameras)
+            DrawView(*camera, true);
+    }
+    DrawOverlays(true);
+    gpu->atlas.EndRehearsal();
+}
+
+/// A frame that shows nothing new rasterises some of the art of what is hidden, in the background.
+void Graphics::RehearseAhead()
+{
+    gpu->atlas.BeginRehearsal(false);
+    Painter painter(*gpu, Screen::Size(), true);
+    for (const auto& [number, renderer] : Roster<Renderer>::Members()) {
+        if (renderer->screenOverlay && renderer->visible) {
+            const Painter::Scope scope(painter);
+            painter.Tint(renderer->Tint());
+            renderer->RehearseAhead(painter);
+        }
+    }
+    gpu->atlas.EndRehearsal();
+}
+
+void Graphics::DrawView(const Camera& camera, bool rehearsal)
 {
     const auto isSeen = [&](const Renderer& renderer) {
         return !renderer.screenOverlay && camera.Sees(renderer.Object().layer);
     };
     const Affine worldToPixels = camera.WorldToPixels();
-    Painter painter(*gpu, camera.PixelSize());
+    Painter painter(*gpu, camera.PixelSize(), rehearsal);
     for (const auto& [rank, renderer] : InDrawingOrder(isSeen))
         Paint(*renderer, painter, worldToPixels * renderer->LocalToWorld());
 }
 
-void Graphics::DrawOverlays()
+void Graphics::DrawOverlays(bool rehearsal)
 {
-    Painter painter(*gpu, Screen::Size());
+    Painter painter(*gpu, Screen::Size(), rehearsal);
     for (const auto& [rank, overlay] :
          InDrawingOrder([](const Renderer& renderer) { return renderer.screenOverlay; }))
         Paint(*overlay, painter, {});

@@ -28,6 +28,10 @@ public:
     /// The memory that rasterised sprites and texts hold.
     size_t TextureBytes() const;
 
+    /// Something that is drawn over the cameras' views was switched on, and may need art that was never
+    /// drawn before.
+    static void NoteShowing() { ++showings; }
+
 private:
     /// A renderer, and what decides where it comes in the drawing order.
     struct Ranked {
@@ -41,12 +45,18 @@ private:
     void BeginFrame(bool patient);
     void SceneChanged();
     void DrawScene(unsigned framebuffer, Vec2 corner);
-    void DrawView(const Camera& camera);
-    void DrawOverlays();
+    void Rehearse(const std::vector<Camera*>& cameras);
+    void RehearseAhead();
+    void DrawView(const Camera& camera, bool rehearsal = false);
+    void DrawOverlays(bool rehearsal = false);
+
+    static inline uint64_t showings = 0;
 
     std::unique_ptr<Gpu> gpu;
     std::vector<Ranked> drawingOrder; ///< kept from frame to frame for its memory
     uint64_t scenesSeen = 0;          ///< the scene loader's count of replaced scenes at the last frame
+    uint64_t showingsSeen = 0;
+    bool sceneIsNew = false;
 };
 
 } // namespace zelmo

@@ -137,8 +137,8 @@ float UnitsPerPixel(const Mesh& mesh, const Sprite& sprite)
 
 } // namespace
 
-Painter::Painter(Gpu& gpu, Vec2 surfaceSize)
-    : gpu(gpu), surface{Vec2(0), surfaceSize}, state{.transform = {}, .clip = surface}
+Painter::Painter(Gpu& gpu, Vec2 surfaceSize, bool rehearsal)
+    : gpu(gpu), surface{Vec2(0), surfaceSize}, state{.transform = {}, .clip = surface}, rehearsal(rehearsal)
 {
 }
 
@@ -167,7 +167,7 @@ void Painter::FillRect(const Rect& rect, Color color)
 
 void Painter::FillPolygon(const std::vector<Vec2>& corners, Color color)
 {
-    if (corners.size() < 3 || state.transform.IsFlat())
+    if (corners.size() < 3 || state.transform.IsFlat() || rehearsal)
         return;
 
     std::vector<Vertex> body;
@@ -306,7 +306,8 @@ void Painter::DrawTextLine(const TextLine& line, float outlineWidth, Color color
     // A text at rest gets an image of exactly its size, on whole pixels. One that is growing makes do.
     const TextLine::Art art(line, outlineWidth);
     const float scale = state.transform.LargestScale();
-    const bool atRest = line.HoldsScale(scale, gpu.atlas.Frame());
+    const uint64_t frame = gpu.atlas.Frame();
+    const bool atRest = rehearsal ? line.WouldHoldScale(scale, frame) : line.HoldsScale(scale, frame);
     if (atRest && state.transform.IsUpright())
         state.transform.origin = glm::round(state.transform.origin);
     const AtlasImage& image = atRest ? gpu.atlas.Exact(art, scale) : gpu.atlas.Near(art, scale);
@@ -387,6 +388,8 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
 /// triangles at the edges costs more than the drawing itself. The scissor keeps to the clip.
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque)
 {
+    if (rehearsal)
+        return;
     const auto packed = Packed(color);
     std::array<Vertex, 4> corners;
     if (state.transform.IsUpright()) {
@@ -412,6 +415,8 @@ void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Colo
 
 void Painter::DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color)
 {
+    if (rehearsal)
+        return;
     std::array<Vertex, 3> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto vertex = static_cast<size_t>(mesh.triangles.at(first + i));

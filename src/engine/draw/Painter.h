@@ -51,8 +51,9 @@ public:
         State saved;
     };
 
-    /// Paints on the current surface, at first in its pixels from the bottom left.
-    Painter(Gpu& gpu, Vec2 surfaceSize);
+    /// Paints on the current surface, at first in its pixels from the bottom left. A rehearsal paints
+    /// nothing, but asks the atlas for every image that it would paint with.
+    Painter(Gpu& gpu, Vec2 surfaceSize, bool rehearsal = false);
 
     /// Moves into a child's coordinates.
     void Transform(const Affine& childToCurrent) { state.transform = state.transform * childToCurrent; }
@@ -106,6 +107,7 @@ private:
     Gpu& gpu;
     const Rect surface; ///< pixels
     State state;
+    bool rehearsal;
 };
 
 } // namespace zelmo

@@ -1,5 +1,6 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/draw/Graphics.h"
 #include "engine/draw/Painter.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,11 @@ Rect Intersection(const Rect& first, const Rect& second)
 }
 
 } // namespace
+
+void UiRect::OnEnable()
+{
+    Graphics::NoteShowing();
+}
 
 UiRect& UiRect::Of(SceneObject& object)
 {

@@ -104,6 +104,8 @@ public:
 private:
     friend class Canvas;
 
+    void OnEnable() override;
+
     UiRect& Dock(Vec2 edge, float height, Insets insets);
     void LayOutCanvas();
     void Gather(const SceneObject* included);

@@ -17,6 +17,11 @@ constexpr size_t LeastSceneBudget = 32 << 20;
 /// Once the scene's budget is spent, what was not drawn for this many frames is let go of.
 constexpr uint64_t RecentFrames = 600;
 constexpr size_t MaxJobs = 2;
+constexpr int MostRasterisers = 4;
+/// Rasters with this many pixels or more are kept after their images have gone, up to a total of bytes: the
+/// backdrops of the front end, which take long to rasterise and show in one scene after another.
+constexpr size_t LargeRaster = 256 * 1024;
+constexpr size_t KeptBytes = 4 << 20;
 
 constexpr float SmallestScale = 1.0F / 16;
 constexpr float UnnoticedMagnification = 1.12F;
@@ -44,18 +49,26 @@ bool HasPageOfItsOwn(const AtlasImage& image)
 
 } // namespace
 
+Atlas::~Atlas()
+{
+    for (std::future<void>& thread : threads)
+        thread.wait();
+}
+
 void Atlas::BeginFrame(bool patientFrame)
 {
     ++frame;
     patient = patientFrame;
     if (std::exchange(sceneChanged, false))
         sceneFirstFrame = frame;
+    SettleStaged();
     jobs.remove_if([this](Job& job) {
         const bool ready = job.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (ready)
             Store(job.key, job.scale, job.raster.get());
         return ready;
     });
+    drawing = true;
 }
 
 void Atlas::EndFrame()
@@ -66,6 +79,8 @@ void Atlas::EndFrame()
     };
     // A page that is at least this full of what is on the screen would only be made again at once.
     constexpr double WellUsed = 0.2;
+
+    drawing = false;
 
     if (frame == sceneFirstFrame)
         KeepDrawnSince(frame);
@@ -93,10 +108,15 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
     const float step = std::min(NextStep(least * SameScale), largest);
     AtlasImage* standIn =
         Smallest(artwork.Key(), shown / UnnoticedReduction, std::numeric_limits<float>::max());
-    if (auto shared = artwork.ShareWithThread(); shared && standIn && !patient) {
+    std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
+    if (shared && standIn && !patient) {
         RasteriseLater(std::move(shared), step);
         return Use(*standIn);
     }
+    if (const Raster* raster = Kept(artwork.Key(), step))
+        return Use(Store(artwork.Key(), step, *raster));
+    if (shared && rehearsing)
+        return Note(std::move(shared), step);
     return Use(Store(artwork.Key(), step, artwork.Rasterise(step)));
 }
 
@@ -137,7 +157,8 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
 
 AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
 {
-    AtlasImage& image = images.emplace(key, Place(raster))->second;
+    Keep(key, scale, raster);
+    AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     return image;
 }
@@ -169,9 +190,116 @@ const AtlasImage& Atlas::Use(AtlasImage& image)
     return image;
 }
 
+AtlasImage Atlas::Stage(const Raster& raster)
+{
+    const int frameWidth = 2 * AtlasPage::Padding;
+    AtlasPage& page = pages.emplace_back(raster.bitmap.width + frameWidth, raster.bitmap.height + frameWidth);
+    staged.push_back(&page);
+    return *page.Add(raster);
+}
+
+void Atlas::SettleStaged()
+{
+    if (staged.empty())
+        return;
+    const auto isStaged = [this](const AtlasPage& page) { return std::ranges::count(staged, &page) > 0; };
+    for (auto& [key, image] : images) {
+        if (isStaged(*image.page) && !HasPageOfItsOwn(image))
+            image = Move(image, TextureCopier(image.page->Pixels()));
+    }
+    std::erase_if(pages, [&](const AtlasPage& page) {
+        return isStaged(page) &&
+               std::ranges::none_of(images, [&](const auto& entry) { return entry.second.page == &page; });
+    });
+    staged.clear();
+}
+
+void Atlas::BeginRehearsal(bool needed)
+{
+    rehearsing = true;
+    neededNow = needed;
+    drawing = false;
+}
+
+void Atlas::EndRehearsal()
+{
+    for (Job& job : noted) {
+        if (neededNow)
+            Store(job.key, job.scale, job.raster.get());
+        else
+            jobs.push_back(std::move(job));
+    }
+    noted.clear();
+    rehearsing = false;
+    drawing = true;
+}
+
+void Atlas::Keep(uint64_t key, float scale, const Raster& raster)
+{
+    const size_t bytes = raster.bitmap.pixels.size() * sizeof(uint32_t);
+    if (raster.bitmap.pixels.size() < LargeRaster || bytes > KeptBytes || Kept(key, scale))
+        return;
+    kept.push_front({key, scale, raster});
+    size_t total = 0;
+    std::erase_if(kept, [&](const KeptRaster& each) {
+        total += each.raster.bitmap.pixels.size() * sizeof(uint32_t);
+        return total > KeptBytes;
+    });
+}
+
+const Raster* Atlas::Kept(uint64_t key, float scale)
+{
+    const auto found = std::ranges::find_if(
+        kept, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
+    if (found == kept.end())
+        return nullptr;
+    kept.splice(kept.begin(), kept, found);
+    return &kept.front().raster;
+}
+
+const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)
+{
+    static const AtlasImage Nothing;
+    const uint64_t key = artwork->Key();
+    const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
+    const bool inJobs = !neededNow && std::ranges::find(jobs, key, &Job::key) != jobs.end();
+    if (inJobs || std::ranges::any_of(noted, same))
+        return Nothing;
+    std::packaged_task<Raster()> task(
+        [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); });
+    noted.push_back({key, scale, task.get_future()});
+
+    std::erase_if(threads, [](const std::future<void>& thread) {
+        return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    const std::scoped_lock lock(waitingMutex);
+    waiting.push_back(std::move(task));
+    if (rasterisers < MostRasterisers) {
+        ++rasterisers;
+        threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
+    }
+    return Nothing;
+}
+
+void Atlas::RasteriseWaiting()
+{
+    for (;;) {
+        std::unique_lock lock(waitingMutex);
+        if (waiting.empty()) {
+            --rasterisers;
+            return;
+        }
+        std::packaged_task<Raster()> task = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        task();
+    }
+}
+
 void Atlas::Drop(std::list<AtlasPage>::iterator page)
 {
     std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
+    std::erase(staged, &*page);
     pages.erase(page);
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/draw/backend/AtlasPage.h"
 
+#include <deque>
 #include <future>
 #include <list>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -17,12 +19,24 @@ namespace zelmo {
 /// valid until the frame ends.
 class Atlas {
 public:
+    Atlas() = default;
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    /// Waits for the sprites that its threads are still rasterising.
+    ~Atlas();
+
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
     /// shown at its old scale while another thread makes the new one, so that zooming does not stutter.
     void BeginFrame(bool patient);
     void EndFrame();
     /// The next frame is the first of a new scene.
     void SceneChanged() { sceneChanged = true; }
+
+    /// Until `EndRehearsal`, a sprite that would be rasterised is started on a thread of its own, and an
+    /// empty image is returned. At the end, all are placed before the frame draws anything; or, if they are
+    /// not needed yet, in a later frame once they are ready.
+    void BeginRehearsal(bool neededNow = true);
+    void EndRehearsal();
 
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
     const AtlasImage& Near(const Artwork& artwork, float scale);
@@ -42,10 +56,22 @@ private:
 
     AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
+    /// A copy of a large raster, which a later scene may show again at the same scale.
+    void Keep(uint64_t key, float scale, const Raster& raster);
+    const Raster* Kept(uint64_t key, float scale);
+    /// Rasterises what waits, on one of a few threads, until nothing does.
+    void RasteriseWaiting();
+    /// Starts rasterising a sprite for the end of the rehearsal.
+    const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, float scale);
     AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
+    /// A page of its own for an image made while the frame is drawn: writing into a page that the frame has
+    /// drawn from already would wait for all that drawing to be done.
+    AtlasImage Stage(const Raster& raster);
+    /// Moves the images staged in the frame before onto shared pages.
+    void SettleStaged();
     /// Moves the images drawn since `firstFrame` onto as few pages as hold them, and lets go of the rest,
     /// over this frame and the next few.
     void KeepDrawnSince(uint64_t firstFrame);
@@ -59,9 +85,25 @@ private:
     std::list<AtlasPage> pages;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
+    std::vector<Job> noted;
+    /// Few threads, for each holds on to the memory that it has allocated.
+    std::mutex waitingMutex;
+    std::deque<std::packaged_task<Raster()>> waiting;
+    int rasterisers = 0;
+    std::vector<std::future<void>> threads;
+    struct KeptRaster {
+        uint64_t key;
+        float scale;
+        Raster raster;
+    };
+    std::list<KeptRaster> kept; ///< the most recent first
+    bool rehearsing = false;
+    bool neededNow = false;
     uint64_t frame = 0;
     bool patient = false;
     bool sceneChanged = false;
+    bool drawing = false; ///< between `BeginFrame` and `EndFrame`
+    std::vector<const AtlasPage*> staged;
     uint64_t sceneFirstFrame = 0;
     uint64_t keptSince = 0; ///< what leaving pages keep was drawn since this frame
     size_t sceneBudget = 0; ///< bytes

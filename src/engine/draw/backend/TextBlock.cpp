@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <future>
 #include <string>
 
 namespace zelmo {
@@ -34,9 +35,8 @@ PangoContext* NewContext()
     return context;
 }
 
-Layout NewLayout(std::string_view text, FontWeight weight)
+Layout NewLayout(std::string_view text, FontWeight weight, PangoContext* context)
 {
-    static PangoContext* const context = NewContext();
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     // Quicksand's medium weight is installed as a family of its own.
@@ -71,7 +71,25 @@ bool StartsInsideWord(const PangoLayoutLine& line)
            !characters[g_utf8_pointer_to_offset(text, text + line.start_index)].is_line_break;
 }
 
+Layout NewLayout(std::string_view text, FontWeight weight)
+{
+    static PangoContext* const context = NewContext();
+    return NewLayout(text, weight, context);
+}
+
 } // namespace
+
+void TextBlock::LoadFontsAhead()
+{
+    // A thread has fonts of its own, but what they are read from is shared.
+    static const std::future<void> loading = std::async(std::launch::async, [] {
+        const Owned<PangoContext, g_object_unref> context(NewContext());
+        for (const FontWeight weight : {FontWeight::Regular, FontWeight::Medium, FontWeight::Bold}) {
+            const Layout layout = NewLayout("Aa", weight, context.get());
+            pango_layout_get_unknown_glyphs_count(layout.get());
+        }
+    });
+}
 
 TextBlock TextBlock::Fitted(std::string_view text, const TextStyle& style)
 {

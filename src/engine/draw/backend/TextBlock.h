@@ -12,6 +12,9 @@ class TextBlock {
 public:
     /// Lays the text out at the largest size at which it fits as the style asks.
     static TextBlock Fitted(std::string_view text, const TextStyle& style);
+    /// Loads the fonts' configuration and files on another thread, where they are shared with every thread
+    /// that lays out texts later.
+    static void LoadFontsAhead();
 
     /// There is always at least one.
     const std::vector<TextLine>& Lines() const { return lines; }
