@@ -342,7 +342,7 @@ TEST(Atlas, HasTheArtOfAHiddenPanelReadyBeforeItShows)
     Phone phone(EngineOptions{.scenes = {{"Test", build}}, .display = Display::Offscreen});
     phone.Step();
     const size_t bytesBefore = Graphics::Current().TextureBytes();
-    EXPECT_TRUE(phone.Until([&] { return Graphics::Current().TextureBytes() > bytesBefore; }, 600s));
+    EXPECT_TRUE(phone.Until([&] { return Graphics::Current().TextureBytes() > bytesBefore; }, 10s));
 
     phone.Object("Canvas/Panel").SetActive(true);
     const Bitmap frame = phone.Screenshot();
