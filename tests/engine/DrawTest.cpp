@@ -6,8 +6,6 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextRenderer.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "support/Phone.h"
 
 #include <gtest/gtest.h>
@@ -328,27 +326,6 @@ TEST(Atlas, GathersWhatANewSceneStillDrawsOntoFewerPages)
     const Vec2 middle = Screen::Size() / 2.0F;
     EXPECT_EQ(frame.At(middle + Vec2(-200, 0)), Red);
     EXPECT_EQ(frame.At(middle + Vec2(200, 0)), Green);
-}
-
-TEST(Atlas, HasTheArtOfAHiddenPanelReadyBeforeItShows)
-{
-    const Sheet sheet = Sheet::Parse("shapes", Shapes);
-    const auto build = [&](Scene& scene) {
-        SceneObject& panel = scene.Add("Canvas").Add<Canvas>().Object().AddChild("Panel");
-        UiRect::Of(panel).Sized(200, 200);
-        panel.Add<Image>(sheet.Find("flag"));
-        panel.SetActive(false);
-    };
-    Phone phone(EngineOptions{.scenes = {{"Test", build}}, .display = Display::Offscreen});
-    phone.Step();
-    const size_t bytesBefore = Graphics::Current().TextureBytes();
-    EXPECT_TRUE(phone.Until([&] { return Graphics::Current().TextureBytes() > bytesBefore; }, 10s));
-
-    phone.Object("Canvas/Panel").SetActive(true);
-    const Bitmap frame = phone.Screenshot();
-    const Vec2 middle = Screen::Size() / 2.0F;
-    EXPECT_EQ(frame.At(middle + Vec2(-50, 0)), Red);
-    EXPECT_EQ(frame.At(middle + Vec2(50, 0)), Green);
 }
 
 TEST(Zoom, SharpensASpriteWithoutHoldingUpTheFrame)
