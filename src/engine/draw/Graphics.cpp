@@ -130,7 +130,7 @@ void Graphics::Rehearse(const std::vector<Camera*>& cameras)
     const bool newScene = std::exchange(sceneIsNew, false);
     const bool newShowing = std::exchange(showingsSeen, showings) != showings;
     if (!newScene && !newShowing)
-        return RehearseAhead();
+        return;
 
     gpu->atlas.BeginRehearsal();
     if (newScene) {
@@ -138,21 +138,6 @@ void Graphics::Rehearse(const std::vector<Camera*>& cameras)
             DrawView(*camera, true);
     }
     DrawOverlays(true);
-    gpu->atlas.EndRehearsal();
-}
-
-/// A frame that shows nothing new rasterises some of the art of what is hidden, in the background.
-void Graphics::RehearseAhead()
-{
-    gpu->atlas.BeginRehearsal(false);
-    Painter painter(*gpu, Screen::Size(), true);
-    for (const auto& [number, renderer] : Roster<Renderer>::Members()) {
-        if (renderer->screenOverlay && renderer->visible) {
-            const Painter::Scope scope(painter);
-            painter.Tint(renderer->Tint());
-            renderer->RehearseAhead(painter);
-        }
-    }
     gpu->atlas.EndRehearsal();
 }
 

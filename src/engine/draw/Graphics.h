@@ -46,7 +46,6 @@ private:
     void SceneChanged();
     void DrawScene(unsigned framebuffer, Vec2 corner);
     void Rehearse(const std::vector<Camera*>& cameras);
-    void RehearseAhead();
     void DrawView(const Camera& camera, bool rehearsal = false);
     void DrawOverlays(bool rehearsal = false);
 

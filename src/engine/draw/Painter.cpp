@@ -306,8 +306,7 @@ void Painter::DrawTextLine(const TextLine& line, float outlineWidth, Color color
     // A text at rest gets an image of exactly its size, on whole pixels. One that is growing makes do.
     const TextLine::Art art(line, outlineWidth);
     const float scale = state.transform.LargestScale();
-    const uint64_t frame = gpu.atlas.Frame();
-    const bool atRest = rehearsal ? line.WouldHoldScale(scale, frame) : line.HoldsScale(scale, frame);
+    const bool atRest = line.HoldsScale(scale, gpu.atlas.Frame());
     if (atRest && state.transform.IsUpright())
         state.transform.origin = glm::round(state.transform.origin);
     const AtlasImage& image = atRest ? gpu.atlas.Exact(art, scale) : gpu.atlas.Near(art, scale);

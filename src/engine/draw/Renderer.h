@@ -32,9 +32,6 @@ public:
     virtual void Draw(Painter& painter) = 0;
     /// What the painter is tinted with.
     virtual Color Tint() const { return color; }
-    /// Paints, with a painter that only rehearses, some of what may show later, so that its art is ready by
-    /// then.
-    virtual void RehearseAhead(Painter& /*painter*/) {}
 
 protected:
     void OnEnable() override;

@@ -3,22 +3,10 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Painter.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Text.h"
 
-#include <chrono>
 #include <tuple>
 
 namespace zelmo {
-namespace {
-
-/// Laying out a panel with more texts than this ahead would take a frame of its own.
-bool HasManyTexts(const SceneObject& panel)
-{
-    constexpr size_t ManyTexts = 16;
-    return panel.GetAllInChildren<Text>().size() > ManyTexts;
-}
-
-} // namespace
 
 Canvas::Canvas(Vec2 referenceSize) : referenceSize(referenceSize)
 {
@@ -84,43 +72,6 @@ void Canvas::Draw(Painter& painter)
         painter.Transform(ToScreen());
     LayOut();
     UiRect::Of(Object()).Draw(painter);
-}
-
-void Canvas::RehearseAhead(Painter& painter)
-{
-    // Laying out and rasterising texts takes the main thread, so a frame takes only a little of it.
-    constexpr auto TimePerFrame = std::chrono::milliseconds(2);
-    const auto start = std::chrono::steady_clock::now();
-    bool rehearsedAny = false;
-    while (std::chrono::steady_clock::now() - start < TimePerFrame) {
-        const SceneObject* hidden = NextHidden(Object());
-        if (!hidden)
-            break;
-        rehearsed.insert(hidden);
-        if (HasManyTexts(*hidden))
-            continue;
-        rehearsedAny = true;
-        const Painter::Scope scope(painter);
-        if (screenOverlay)
-            painter.Transform(ToScreen());
-        LayOut(hidden);
-        UiRect::Of(Object()).Draw(painter);
-    }
-    if (rehearsedAny)
-        LayOut();
-}
-
-const SceneObject* Canvas::NextHidden(const SceneObject& below) const
-{
-    for (const SceneObject* child : below.Children()) {
-        if (child->IsDoomed() || child->Get<Canvas>())
-            continue;
-        if (!child->IsActiveSelf() && !rehearsed.contains(child))
-            return child;
-        if (const SceneObject* deeper = NextHidden(*child))
-            return deeper;
-    }
-    return nullptr;
 }
 
 void Canvas::OnEnable()

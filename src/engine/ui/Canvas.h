@@ -3,8 +3,6 @@
 #include "engine/draw/Renderer.h"
 #include "engine/ui/UiRect.h"
 
-#include <set>
-
 namespace zelmo {
 
 /// How the units of a screen canvas follow the screen's size.
@@ -41,19 +39,14 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter) override;
-    /// Lays itself out with a few of its hidden objects shown, one at a time, and paints each such picture.
-    void RehearseAhead(Painter& painter) override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     float PixelsPerUnit() const;
-    /// An object below it that is switched off itself, and has not been rehearsed; null if there is none.
-    const SceneObject* NextHidden(const SceneObject& below) const;
 
     Roster<Canvas> canvases;
-    std::set<const SceneObject*> rehearsed;
 };
 
 } // namespace zelmo

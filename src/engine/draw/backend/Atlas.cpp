@@ -113,7 +113,7 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
         RasteriseLater(std::move(shared), step);
         return Use(*standIn);
     }
-    if (const Raster* raster = Kept(artwork.Key(), step))
+    if (const Raster* raster = FindKeptRaster(artwork.Key(), step))
         return Use(Store(artwork.Key(), step, *raster));
     if (shared && rehearsing)
         return Note(std::move(shared), step);
@@ -157,7 +157,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
 
 AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
 {
-    Keep(key, scale, raster);
+    KeepLargeRaster(key, scale, raster);
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     return image;
@@ -214,47 +214,42 @@ void Atlas::SettleStaged()
     staged.clear();
 }
 
-void Atlas::BeginRehearsal(bool needed)
+void Atlas::BeginRehearsal()
 {
     rehearsing = true;
-    neededNow = needed;
     drawing = false;
 }
 
 void Atlas::EndRehearsal()
 {
-    for (Job& job : noted) {
-        if (neededNow)
-            Store(job.key, job.scale, job.raster.get());
-        else
-            jobs.push_back(std::move(job));
-    }
+    for (Job& job : noted)
+        Store(job.key, job.scale, job.raster.get());
     noted.clear();
     rehearsing = false;
     drawing = true;
 }
 
-void Atlas::Keep(uint64_t key, float scale, const Raster& raster)
+void Atlas::KeepLargeRaster(uint64_t key, float scale, const Raster& raster)
 {
     const size_t bytes = raster.bitmap.pixels.size() * sizeof(uint32_t);
-    if (raster.bitmap.pixels.size() < LargeRaster || bytes > KeptBytes || Kept(key, scale))
+    if (raster.bitmap.pixels.size() < LargeRaster || bytes > KeptBytes || FindKeptRaster(key, scale))
         return;
-    kept.push_front({key, scale, raster});
+    keptRasters.push_front({key, scale, raster});
     size_t total = 0;
-    std::erase_if(kept, [&](const KeptRaster& each) {
+    std::erase_if(keptRasters, [&](const KeptRaster& each) {
         total += each.raster.bitmap.pixels.size() * sizeof(uint32_t);
         return total > KeptBytes;
     });
 }
 
-const Raster* Atlas::Kept(uint64_t key, float scale)
+const Raster* Atlas::FindKeptRaster(uint64_t key, float scale)
 {
     const auto found = std::ranges::find_if(
-        kept, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
-    if (found == kept.end())
+        keptRasters, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
+    if (found == keptRasters.end())
         return nullptr;
-    kept.splice(kept.begin(), kept, found);
-    return &kept.front().raster;
+    keptRasters.splice(keptRasters.begin(), keptRasters, found);
+    return &keptRasters.front().raster;
 }
 
 const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)
@@ -262,8 +257,7 @@ const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scal
     static const AtlasImage Nothing;
     const uint64_t key = artwork->Key();
     const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
-    const bool inJobs = !neededNow && std::ranges::find(jobs, key, &Job::key) != jobs.end();
-    if (inJobs || std::ranges::any_of(noted, same))
+    if (std::ranges::any_of(noted, same))
         return Nothing;
     std::packaged_task<Raster()> task(
         [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); });
@@ -275,8 +269,8 @@ const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scal
     const std::scoped_lock lock(waitingMutex);
     waiting.push_back(std::move(task));
     if (rasterisers < MostRasterisers) {
-        ++rasterisers;
         threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
+        ++rasterisers;
     }
     return Nothing;
 }

@@ -32,10 +32,9 @@ public:
     /// The next frame is the first of a new scene.
     void SceneChanged() { sceneChanged = true; }
 
-    /// Until `EndRehearsal`, a sprite that would be rasterised is started on a thread of its own, and an
-    /// empty image is returned. At the end, all are placed before the frame draws anything; or, if they are
-    /// not needed yet, in a later frame once they are ready.
-    void BeginRehearsal(bool neededNow = true);
+    /// Until `EndRehearsal`, a sprite that would be rasterised is started on one of a few threads, and an
+    /// empty image is returned. At the end, all are placed before the frame draws anything.
+    void BeginRehearsal();
     void EndRehearsal();
 
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
@@ -57,8 +56,8 @@ private:
     AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
     /// A copy of a large raster, which a later scene may show again at the same scale.
-    void Keep(uint64_t key, float scale, const Raster& raster);
-    const Raster* Kept(uint64_t key, float scale);
+    void KeepLargeRaster(uint64_t key, float scale, const Raster& raster);
+    const Raster* FindKeptRaster(uint64_t key, float scale);
     /// Rasterises what waits, on one of a few threads, until nothing does.
     void RasteriseWaiting();
     /// Starts rasterising a sprite for the end of the rehearsal.
@@ -86,7 +85,8 @@ private:
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
-    /// Few threads, for each holds on to the memory that it has allocated.
+    /// A rehearsal's sprites wait for at most a few threads: each thread keeps an arena of its own for what
+    /// it allocates.
     std::mutex waitingMutex;
     std::deque<std::packaged_task<Raster()>> waiting;
     int rasterisers = 0;
@@ -96,9 +96,8 @@ private:
         float scale;
         Raster raster;
     };
-    std::list<KeptRaster> kept; ///< the most recent first
+    std::list<KeptRaster> keptRasters; ///< the most recent first
     bool rehearsing = false;
-    bool neededNow = false;
     uint64_t frame = 0;
     bool patient = false;
     bool sceneChanged = false;

@@ -37,7 +37,6 @@ PangoContext* NewContext()
 
 Layout NewLayout(std::string_view text, FontWeight weight, PangoContext* context)
 {
-
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     // Quicksand's medium weight is installed as a family of its own.
     const std::string family = weight == FontWeight::Medium ? "Quicksand Medium" : "Quicksand";

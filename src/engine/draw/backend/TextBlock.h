@@ -12,8 +12,8 @@ class TextBlock {
 public:
     /// Lays the text out at the largest size at which it fits as the style asks.
     static TextBlock Fitted(std::string_view text, const TextStyle& style);
-    /// Loads the fonts' configuration and files on another thread, where they are shared with every thread
-    /// that lays out texts later.
+    /// Loads the fonts' configuration and files on another thread, so that the first text laid out finds
+    /// them read. Each thread still has a font map of its own.
     static void LoadFontsAhead();
 
     /// There is always at least one.

@@ -65,17 +65,10 @@ size_t TextLine::IndexAt(float x) const
 
 bool TextLine::HoldsScale(float scale, uint64_t frame) const
 {
-    const bool holds = WouldHoldScale(scale, frame);
+    constexpr float Tolerance = 1e-4F;
     if (std::exchange(lastFrame, frame) != frame)
         scaleBefore = std::exchange(lastScale, scale);
-    return holds;
-}
-
-bool TextLine::WouldHoldScale(float scale, uint64_t frame) const
-{
-    constexpr float Tolerance = 1e-4F;
-    const float before = lastFrame == frame ? scaleBefore : lastScale;
-    return before == 0 || std::abs(scale - before) < Tolerance * scale;
+    return scaleBefore == 0 || std::abs(scale - scaleBefore) < Tolerance * scale;
 }
 
 TextLine::Art::Art(const TextLine& line, float outlineWidth)

@@ -32,8 +32,6 @@ public:
 
     /// Notes the scale at which the line is drawn, and tells whether it was the same in the frame before.
     bool HoldsScale(float scale, uint64_t frame) const;
-    /// What `HoldsScale` would tell, without noting anything.
-    bool WouldHoldScale(float scale, uint64_t frame) const;
 
     /// The line's letters in white, grown by an outline.
     class Art final : public Artwork {

@@ -86,6 +86,8 @@ void Batcher::ClearAll(Color color)
 
 void Batcher::Add(const Material& material, std::span<const Vertex> corners)
 {
+    if (corners.size() < 3)
+        return;
     if (material != current) {
         Flush();
         current = material;
