@@ -151,8 +151,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
     const uint64_t key = artwork->Key();
     if (jobs.size() >= MaxJobs || std::ranges::find(jobs, key, &Job::key) != jobs.end())
         return;
-    const auto rasterise = [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); };
-    jobs.push_back({key, scale, std::async(std::launch::async, rasterise)});
+    jobs.push_back({key, scale, OnRasteriser(std::move(artwork), scale)});
 }
 
 AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
@@ -257,11 +256,16 @@ const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scal
     static const AtlasImage Nothing;
     const uint64_t key = artwork->Key();
     const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
-    if (std::ranges::any_of(noted, same))
-        return Nothing;
+    if (!std::ranges::any_of(noted, same))
+        noted.push_back({key, scale, OnRasteriser(std::move(artwork), scale)});
+    return Nothing;
+}
+
+std::future<Raster> Atlas::OnRasteriser(std::shared_ptr<const Artwork> artwork, float scale)
+{
     std::packaged_task<Raster()> task(
         [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); });
-    noted.push_back({key, scale, task.get_future()});
+    std::future<Raster> raster = task.get_future();
 
     std::erase_if(threads, [](const std::future<void>& thread) {
         return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -272,7 +276,7 @@ const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scal
         threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
         ++rasterisers;
     }
-    return Nothing;
+    return raster;
 }
 
 void Atlas::RasteriseWaiting()

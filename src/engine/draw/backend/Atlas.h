@@ -58,6 +58,8 @@ private:
     /// A copy of a large raster, which a later scene may show again at the same scale.
     void KeepLargeRaster(uint64_t key, float scale, const Raster& raster);
     const Raster* FindKeptRaster(uint64_t key, float scale);
+    /// A raster that one of a few threads will make, in the order asked for.
+    std::future<Raster> OnRasteriser(std::shared_ptr<const Artwork> artwork, float scale);
     /// Rasterises what waits, on one of a few threads, until nothing does.
     void RasteriseWaiting();
     /// Starts rasterising a sprite for the end of the rehearsal.
@@ -85,8 +87,8 @@ private:
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
-    /// A rehearsal's sprites wait for at most a few threads: each thread keeps an arena of its own for what
-    /// it allocates.
+    /// Sprites to rasterise wait for at most a few threads, since each thread keeps an arena of its own for
+    /// what it allocates.
     std::mutex waitingMutex;
     std::deque<std::packaged_task<Raster()>> waiting;
     int rasterisers = 0;
