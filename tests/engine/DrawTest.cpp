@@ -140,6 +140,26 @@ TEST_F(Draw, KeepsSliceBordersAndStaysSharpWhenMagnified)
     EXPECT_EQ(ColorsAt({{567, 0}, {568, 0}}), "00ff00 ff0000");
 }
 
+TEST_F(Draw, RasterisesASpriteStretchedOutOfShapeForEachAxis)
+{
+    // At a scale of six across and 0.6 up, a square raster would take 1200 by 1200 pixels, 5.5 MB.
+    const Sheet wide = Sheet::Parse("wide", R"svg(<svg data-units="1"><svg id="flag" width="200" height="200">
+        <rect width="100" height="200" fill="#f00"/><rect x="100" width="100" height="200" fill="#0f0"/>
+        <rect width="200" height="40" fill="#00f"/></svg></svg>)svg");
+    float angle = 0;
+    scene.Add("Sketch").Add<Sketch>([&](Painter& painter) {
+        painter.Transform(Affine::Rotation(angle));
+        painter.DrawSprite(wide.Find("flag"), {{-600, -60}, {600, 60}});
+    });
+
+    EXPECT_EQ(ColorsAt({{-590, 0}, {-10, 0}, {10, 0}, {590, 0}, {300, 57}, {300, 30}}),
+              "ff0000 ff0000 00ff00 00ff00 0000ff 00ff00");
+    EXPECT_LT(Graphics::Current().TextureBytes(), 2 << 20);
+
+    angle = 90;
+    EXPECT_EQ(ColorsAt({{0, -300}, {0, 300}, {-57, 0}}), "ff0000 00ff00 0000ff");
+}
+
 TEST_F(Draw, BlendsAndAddsLight)
 {
     AddSprite("white", {0, 0, 0}, Red).scale = {5, 5};

@@ -14,6 +14,10 @@ namespace {
 const Rect Whole{{0, 0}, {1, 1}};
 /// From this many pixels on, cheaper shading saves more than the break in the batch costs.
 constexpr float LargeArea = 150 * 150;
+/// A sprite shown this much larger along one axis than along the other is rasterised for each axis: a
+/// backdrop stretched over a screen turned the other way would otherwise take several times the pixels that
+/// it shows. A sprite closer to its shape is rasterised for the larger, as its pixels should be square.
+constexpr float StretchedOutOfShape = 2;
 
 bool HasArea(const Rect& rect)
 {
@@ -274,7 +278,7 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, 
 
     const Vec2 unitsPerPixel = glm::abs(rect.Size()) / sprite.PixelSize();
     const Rect part = FilledPart(from, amount);
-    DrawPart(ImageOf(sprite, std::max(unitsPerPixel.x, unitsPerPixel.y)), PartOf(rect, part), part, color);
+    DrawPart(ImageOf(sprite, unitsPerPixel), PartOf(rect, part), part, color);
 }
 
 void Painter::DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline)
@@ -353,6 +357,15 @@ void Painter::DrawMesh(const Mesh& mesh, const RenderTarget& target,
 const AtlasImage& Painter::ImageOf(const Sprite& sprite, float unitsPerPixel)
 {
     return gpu.atlas.Near(*sprite.Art(), unitsPerPixel * state.transform.LargestScale());
+}
+
+const AtlasImage& Painter::ImageOf(const Sprite& sprite, Vec2 unitsPerPixel)
+{
+    const Vec2 scale =
+        unitsPerPixel * Vec2(glm::length(state.transform.xAxis), glm::length(state.transform.yAxis));
+    if (std::max(scale.x, scale.y) > StretchedOutOfShape * std::min(scale.x, scale.y))
+        return gpu.atlas.Near(*sprite.Art(), scale);
+    return ImageOf(sprite, std::max(unitsPerPixel.x, unitsPerPixel.y));
 }
 
 void Painter::DrawPatches(const AtlasImage& image, const Rect& outer, const Rect& inner,

@@ -93,6 +93,8 @@ public:
 
 private:
     const AtlasImage& ImageOf(const Sprite& sprite, float unitsPerPixel);
+    /// For a sprite shown at `unitsPerPixel` along each of its axes.
+    const AtlasImage& ImageOf(const Sprite& sprite, Vec2 unitsPerPixel);
     void DrawRounded(const Rect& rect, RoundedShape shape, Color color);
     void DrawTextLine(const TextLine& line, float outlineWidth, Color color);
     void DrawPatches(const AtlasImage& image, const Rect& outer, const Rect& inner, const Rect& innerPart,

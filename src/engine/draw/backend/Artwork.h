@@ -2,6 +2,7 @@
 
 #include "engine/draw/Bitmap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -24,6 +25,11 @@ public:
     virtual Vec2 Size() const = 0;
     /// `scale` is bitmap pixels to one of its own.
     virtual Raster Rasterise(float scale) const = 0;
+    /// Whether it may be rasterised at a different scale along each axis, as a picture stretched out of its
+    /// shape is best kept.
+    virtual bool Stretches() const { return false; }
+    /// Along each axis; for an artwork that does not stretch, at the larger of the two.
+    virtual Raster RasteriseStretched(Vec2 scale) const { return Rasterise(std::max(scale.x, scale.y)); }
     /// The scale beyond which it gets no sharper, or is not worth the memory.
     virtual float LargestScale() const { return 6; }
     /// Itself, if it may be rasterised on another thread.

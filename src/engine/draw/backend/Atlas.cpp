@@ -36,10 +36,16 @@ float Limited(const Artwork& artwork, float scale)
 
 /// Scales come in steps, so that a growing sprite is not rasterised in every frame: 1/2, 0.7, 1, 1.4, 2. A
 /// reduced sprite gets no more than 1.4 times the pixels that it shows along each side.
-float NextStep(float scale)
+Vec2 NextStep(Vec2 scale)
 {
     constexpr float StepsPerDoubling = 2;
-    return std::exp2(std::ceil(std::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
+    return glm::exp2(glm::ceil(glm::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
+}
+
+/// Bitmap pixels to one of the artwork's.
+float Area(Vec2 scale)
+{
+    return scale.x * scale.y;
 }
 
 bool HasPageOfItsOwn(const AtlasImage& image)
@@ -97,17 +103,19 @@ void Atlas::EndFrame()
     }
 }
 
-const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
+const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
 {
-    const float largest = Limited(artwork, artwork.LargestScale());
-    const float shown = std::min(std::max(SmallestScale, scale), largest);
-    const float least = shown / UnnoticedMagnification;
+    if (!artwork.Stretches())
+        scale = Vec2(std::max(scale.x, scale.y));
+    const Vec2 largest(Limited(artwork, artwork.LargestScale()));
+    const Vec2 shown = glm::min(glm::max(Vec2(SmallestScale), scale), largest);
+    const Vec2 least = shown / UnnoticedMagnification;
     if (AtlasImage* image = Smallest(artwork.Key(), least, shown * UnnoticedReduction))
         return Use(*image);
 
-    const float step = std::min(NextStep(least * SameScale), largest);
+    const Vec2 step = glm::min(NextStep(least * SameScale), largest);
     AtlasImage* standIn =
-        Smallest(artwork.Key(), shown / UnnoticedReduction, std::numeric_limits<float>::max());
+        Smallest(artwork.Key(), shown / UnnoticedReduction, Vec2(std::numeric_limits<float>::max()));
     std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
     if (shared && standIn && !patient) {
         RasteriseLater(std::move(shared), step);
@@ -117,14 +125,14 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, float scale)
         return Use(Store(artwork.Key(), step, *raster));
     if (shared && rehearsing)
         return Note(std::move(shared), step);
-    return Use(Store(artwork.Key(), step, artwork.Rasterise(step)));
+    return Use(Store(artwork.Key(), step, artwork.RasteriseStretched(step)));
 }
 
 const AtlasImage& Atlas::Exact(const Artwork& artwork, float scale)
 {
-    const float limited = Limited(artwork, scale);
+    const Vec2 limited(Limited(artwork, scale));
     AtlasImage* image = Smallest(artwork.Key(), limited / SameScale, limited * SameScale);
-    return Use(image ? *image : Store(artwork.Key(), limited, artwork.Rasterise(limited)));
+    return Use(image ? *image : Store(artwork.Key(), limited, artwork.Rasterise(limited.x)));
 }
 
 size_t Atlas::Bytes() const
@@ -135,18 +143,20 @@ size_t Atlas::Bytes() const
     return bytes;
 }
 
-AtlasImage* Atlas::Smallest(uint64_t key, float leastScale, float mostScale)
+AtlasImage* Atlas::Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale)
 {
     AtlasImage* best = nullptr;
     for (auto [entry, end] = images.equal_range(key); entry != end; ++entry) {
         AtlasImage& image = entry->second;
-        if (image.scale >= leastScale && image.scale <= mostScale && (!best || image.scale < best->scale))
+        const bool fits = glm::all(glm::greaterThanEqual(image.scale, leastScale)) &&
+                          glm::all(glm::lessThanEqual(image.scale, mostScale));
+        if (fits && (!best || Area(image.scale) < Area(best->scale)))
             best = &image;
     }
     return best;
 }
 
-void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
+void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 {
     const uint64_t key = artwork->Key();
     if (jobs.size() >= MaxJobs || std::ranges::find(jobs, key, &Job::key) != jobs.end())
@@ -154,7 +164,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale)
     jobs.push_back({key, scale, OnRasteriser(std::move(artwork), scale)});
 }
 
-AtlasImage& Atlas::Store(uint64_t key, float scale, const Raster& raster)
+AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, const Raster& raster)
 {
     KeepLargeRaster(key, scale, raster);
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
@@ -228,7 +238,7 @@ void Atlas::EndRehearsal()
     drawing = true;
 }
 
-void Atlas::KeepLargeRaster(uint64_t key, float scale, const Raster& raster)
+void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, const Raster& raster)
 {
     const size_t bytes = raster.bitmap.pixels.size() * sizeof(uint32_t);
     if (raster.bitmap.pixels.size() < LargeRaster || bytes > KeptBytes || FindKeptRaster(key, scale))
@@ -241,7 +251,7 @@ void Atlas::KeepLargeRaster(uint64_t key, float scale, const Raster& raster)
     });
 }
 
-const Raster* Atlas::FindKeptRaster(uint64_t key, float scale)
+const Raster* Atlas::FindKeptRaster(uint64_t key, Vec2 scale)
 {
     const auto found = std::ranges::find_if(
         keptRasters, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
@@ -251,7 +261,7 @@ const Raster* Atlas::FindKeptRaster(uint64_t key, float scale)
     return &keptRasters.front().raster;
 }
 
-const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scale)
+const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 {
     static const AtlasImage Nothing;
     const uint64_t key = artwork->Key();
@@ -261,10 +271,10 @@ const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, float scal
     return Nothing;
 }
 
-std::future<Raster> Atlas::OnRasteriser(std::shared_ptr<const Artwork> artwork, float scale)
+std::future<Raster> Atlas::OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 {
     std::packaged_task<Raster()> task(
-        [artwork = std::move(artwork), scale] { return artwork->Rasterise(scale); });
+        [artwork = std::move(artwork), scale] { return artwork->RasteriseStretched(scale); });
     std::future<Raster> raster = task.get_future();
 
     std::erase_if(threads, [](const std::future<void>& thread) {

@@ -38,7 +38,10 @@ public:
     void EndRehearsal();
 
     /// An image that looks sharp at `scale` screen pixels to one of the artwork's.
-    const AtlasImage& Near(const Artwork& artwork, float scale);
+    const AtlasImage& Near(const Artwork& artwork, float scale) { return Near(artwork, Vec2(scale)); }
+    /// The same along each axis, for an artwork stretched out of its shape. One that does not stretch is
+    /// rasterised for the larger of the two.
+    const AtlasImage& Near(const Artwork& artwork, Vec2 scale);
     /// An image whose pixels match the screen's one to one.
     const AtlasImage& Exact(const Artwork& artwork, float scale);
 
@@ -49,22 +52,23 @@ public:
 private:
     struct Job {
         uint64_t key;
-        float scale;
+        Vec2 scale;
         std::future<Raster> raster;
     };
 
-    AtlasImage* Smallest(uint64_t key, float leastScale, float mostScale);
-    void RasteriseLater(std::shared_ptr<const Artwork> artwork, float scale);
+    /// The image with the fewest pixels whose scale lies between the two along each axis.
+    AtlasImage* Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale);
+    void RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale);
     /// A copy of a large raster, which a later scene may show again at the same scale.
-    void KeepLargeRaster(uint64_t key, float scale, const Raster& raster);
-    const Raster* FindKeptRaster(uint64_t key, float scale);
+    void KeepLargeRaster(uint64_t key, Vec2 scale, const Raster& raster);
+    const Raster* FindKeptRaster(uint64_t key, Vec2 scale);
     /// A raster that one of a few threads will make, in the order asked for.
-    std::future<Raster> OnRasteriser(std::shared_ptr<const Artwork> artwork, float scale);
+    std::future<Raster> OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale);
     /// Rasterises what waits, on one of a few threads, until nothing does.
     void RasteriseWaiting();
     /// Starts rasterising a sprite for the end of the rehearsal.
-    const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, float scale);
-    AtlasImage& Store(uint64_t key, float scale, const Raster& raster);
+    const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, Vec2 scale);
+    AtlasImage& Store(uint64_t key, Vec2 scale, const Raster& raster);
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
@@ -95,7 +99,7 @@ private:
     std::vector<std::future<void>> threads;
     struct KeptRaster {
         uint64_t key;
-        float scale;
+        Vec2 scale;
         Raster raster;
     };
     std::list<KeptRaster> keptRasters; ///< the most recent first

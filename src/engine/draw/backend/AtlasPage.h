@@ -20,7 +20,7 @@ struct AtlasImage {
     size_t bytes = 0;
     glm::ivec2 block{0};     ///< the top left of its framed copy on the page, in texels
     glm::ivec2 blockSize{0}; ///< with the frame
-    float scale = 1;
+    Vec2 scale{1};           ///< bitmap pixels to one of the artwork's, along each axis
     uint64_t lastFrame = 0;
 };
 

@@ -27,7 +27,9 @@ public:
     Vec2 Size() const final { return shape.size; }
     std::shared_ptr<const Artwork> ShareWithThread() const final { return shared_from_this(); }
 
-    Raster Rasterise(float scale) const final
+    Raster Rasterise(float scale) const final { return RasteriseStretched(Vec2(scale)); }
+    bool Stretches() const final { return true; }
+    Raster RasteriseStretched(Vec2 scale) const final
     {
         const Vec2 pixels = glm::max(glm::round(shape.size * scale), Vec2(1));
         Raster raster{Bitmap(static_cast<int>(pixels.x), static_cast<int>(pixels.y)), {Vec2(0), shape.size}};
