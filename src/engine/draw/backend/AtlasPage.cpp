@@ -7,16 +7,38 @@ namespace {
 
 constexpr int Padding = AtlasPage::Padding;
 
-Bitmap Padded(const Bitmap& bitmap)
+/// A band of `Padding` rows, each a copy of the bitmap's row `y` that runs on into the frame at both ends.
+Bitmap EdgeRows(const Bitmap& bitmap, int y)
 {
-    Bitmap padded(bitmap.width + 2 * Padding, bitmap.height + 2 * Padding);
-    for (int y = 0; y < padded.height; ++y) {
-        const uint32_t* source = bitmap.Row(std::clamp(y - Padding, 0, bitmap.height - 1));
-        uint32_t* row = std::fill_n(padded.Row(y), Padding, source[0]);
+    Bitmap rows(bitmap.width + 2 * Padding, Padding);
+    const uint32_t* source = bitmap.Row(y);
+    for (int band = 0; band < Padding; ++band) {
+        uint32_t* row = std::fill_n(rows.Row(band), Padding, source[0]);
         row = std::copy_n(source, bitmap.width, row);
         std::fill_n(row, Padding, source[bitmap.width - 1]);
     }
-    return padded;
+    return rows;
+}
+
+/// A band of `Padding` columns, each a copy of the bitmap's column `x`.
+Bitmap EdgeColumns(const Bitmap& bitmap, int x)
+{
+    Bitmap columns(Padding, bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y)
+        std::fill_n(columns.Row(y), Padding, bitmap.Row(y)[x]);
+    return columns;
+}
+
+/// Uploads the bitmap framed by copies of its own edge. Only the frame is copied: a framed copy of the whole
+/// would, for a moment, double the memory of a large image.
+void UploadFramed(Texture& texture, const Bitmap& bitmap, glm::ivec2 block)
+{
+    const glm::ivec2 inside = block + Padding;
+    texture.Upload(bitmap, inside.x, inside.y);
+    texture.Upload(EdgeRows(bitmap, 0), block.x, block.y);
+    texture.Upload(EdgeRows(bitmap, bitmap.height - 1), block.x, inside.y + bitmap.height);
+    texture.Upload(EdgeColumns(bitmap, 0), block.x, inside.y);
+    texture.Upload(EdgeColumns(bitmap, bitmap.width - 1), inside.x + bitmap.width, inside.y);
 }
 
 /// It keeps a transparent pixel all round, for the filter to fade into.
@@ -87,7 +109,7 @@ std::optional<AtlasImage> AtlasPage::Add(const Raster& raster)
     if (!block)
         return std::nullopt;
 
-    texture.Upload(Padded(bitmap), block->x, block->y);
+    UploadFramed(texture, bitmap, *block);
     return AtlasImage{.page = this,
                       .texture = texture.Name(),
                       .uv = UvOf(*block, blockSize),
