@@ -307,6 +307,32 @@ TEST(Atlas, LetsGoOfWhatOnlyTheSceneBeforeDrew)
     EXPECT_EQ(Graphics::Current().TextureBytes(), largeBytes);
 }
 
+TEST(Atlas, LetsGoWithinASceneOfWhatWasNotDrawnForAFewSeconds)
+{
+    constexpr size_t Megabyte = 1 << 20;
+    std::string svg = "<svg data-units='1'>";
+    for (const char* name : {"first", "second", "third"})
+        svg += fmt::format("<svg id='{}' width='2048' height='2048'/>", name);
+    const Sheet sheet = Sheet::Parse("large", svg + "</svg>");
+    SpriteRenderer* shown = nullptr;
+    const auto build = [&](Scene& scene) {
+        scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+        shown = &scene.Add("Sprite").Add<SpriteRenderer>(sheet.Find("first"));
+    };
+    Phone phone(EngineOptions{.scenes = {{"Large", build}}, .display = Display::Offscreen});
+    phone.frameSeconds = 1;
+    phone.Step();
+
+    // Each takes a page of 16 MB; the third is more than the scene's budget.
+    shown->sprite = sheet.Find("second");
+    phone.Step(6);
+    shown->sprite = sheet.Find("third");
+    phone.Step(2);
+
+    EXPECT_LT(Graphics::Current().TextureBytes(), 40 * Megabyte);
+    EXPECT_GT(Graphics::Current().TextureBytes(), 32 * Megabyte);
+}
+
 TEST(Atlas, GathersWhatANewSceneStillDrawsOntoFewerPages)
 {
     // Drawn in this order, the fillers take more than a page, and red and green start on different pages.

@@ -6,9 +6,11 @@
 #include "engine/draw/Sheet.h"
 #include "engine/draw/backend/Gpu.h"
 #include "engine/draw/backend/TextBlock.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <tuple>
@@ -67,7 +69,7 @@ void Graphics::BeginFrame(bool patient)
         if (std::exchange(scenesSeen, replacements) != replacements)
             SceneChanged();
     }
-    gpu->atlas.BeginFrame(patient);
+    gpu->atlas.BeginFrame(patient, Time::Exists() ? Time::Current().PreciseReal() : 0);
 }
 
 void Graphics::SceneChanged()
@@ -77,6 +79,8 @@ void Graphics::SceneChanged()
     // What the scene before used alone goes, unless another thread may be reading sheets.
     if (!SceneLoader::LoadsInBackground())
         Sheet::ReleaseUnused();
+    // The scene before freed its objects, and often a game's sheets: about a millisecond.
+    Memory::GiveBackFreed();
 }
 
 void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)

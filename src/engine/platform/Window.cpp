@@ -3,12 +3,12 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/DeviceEvents.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/backend/DisplayLoss.h"
 #include "engine/platform/backend/WindowInput.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <malloc.h>
 
 namespace zelmo {
 namespace {
@@ -16,20 +16,6 @@ namespace {
 constexpr int SmallestSide = 180;
 constexpr float LargestShareOfDisplay = 0.92F; ///< leaves room for the title bar
 constexpr const char* OffscreenDriver = "offscreen";
-
-/// A driver that draws in software keeps its textures in the program's heap, where the allocator would keep
-/// the blocks of a dropped atlas page or of a closed window for itself. Blocks this large go back at once.
-void ReturnLargeBlocks()
-{
-    constexpr int LargeBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
-}
-
-/// What the driver and the closed scenes freed, the allocator would otherwise keep for itself.
-void GiveBackFreedMemory()
-{
-    malloc_trim(0);
-}
 
 bool StartVideo(Window::Kind kind)
 {
@@ -101,7 +87,7 @@ void ReceiveDrop(char* dropped)
 
 std::unique_ptr<Window> Window::Open(Kind kind, const std::string& title, std::function<void()> onDisplayLost)
 {
-    ReturnLargeBlocks();
+    Memory::ReturnLargeBlocks();
     std::unique_ptr<Window> opened(new Window(kind));
     if (StartVideo(kind) && opened->Create(title, std::move(onDisplayLost)))
         return opened;
@@ -124,7 +110,7 @@ Window::~Window()
         SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    GiveBackFreedMemory();
+    Memory::GiveBackFreed();
 }
 
 bool Window::Create(const std::string& title, std::function<void()> onDisplayLost)

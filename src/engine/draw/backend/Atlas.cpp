@@ -12,10 +12,13 @@ constexpr int PageSide = 1024;
 constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
 constexpr float LargestImageSide = 4000;
 constexpr size_t MemoryBudget = 160 << 20;
-/// Within a scene the atlas may grow to twice what it held when it last let go of something, and no less.
+/// Within a scene the atlas may grow by a quarter over what it held when it last let go of something, and
+/// to no less than this.
 constexpr size_t LeastSceneBudget = 32 << 20;
-/// Once the scene's budget is spent, what was not drawn for this many frames is let go of.
-constexpr uint64_t RecentFrames = 600;
+constexpr size_t SceneGrowth = 4; ///< a quarter
+/// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
+/// it goes on, and what it showed a while ago mostly does not come back.
+constexpr double RecentSeconds = 5;
 constexpr size_t MaxJobs = 2;
 constexpr int MostRasterisers = 4;
 /// Rasters with this many pixels or more are kept after their images have gone, up to a total of bytes: the
@@ -61,10 +64,13 @@ Atlas::~Atlas()
         thread.wait();
 }
 
-void Atlas::BeginFrame(bool patientFrame)
+void Atlas::BeginFrame(bool patientFrame, double seconds)
 {
     ++frame;
     patient = patientFrame;
+    recentFrames.emplace_back(seconds, frame);
+    while (recentFrames.front().first < seconds - RecentSeconds)
+        recentFrames.pop_front();
     if (std::exchange(sceneChanged, false))
         sceneFirstFrame = frame;
     SettleStaged();
@@ -93,7 +99,7 @@ void Atlas::EndFrame()
     else if (std::ranges::any_of(pages, &AtlasPage::leaving))
         MoveOffLeavingPages();
     else if (Bytes() > sceneBudget)
-        KeepDrawnSince(frame > RecentFrames ? frame - RecentFrames : 0);
+        KeepDrawnSince(recentFrames.front().second);
 
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
@@ -338,7 +344,7 @@ void Atlas::MoveOffLeavingPages()
         page = next;
     }
     if (std::ranges::none_of(pages, &AtlasPage::leaving))
-        sceneBudget = std::max(LeastSceneBudget, 2 * Bytes());
+        sceneBudget = std::max(LeastSceneBudget, Bytes() + Bytes() / SceneGrowth);
 }
 
 std::vector<std::pair<uint64_t, AtlasImage>> Atlas::KeptOn(const AtlasPage& page) const

@@ -15,8 +15,8 @@ namespace zelmo {
 /// too much memory, the pages of least use are dropped; what is still needed is then rasterised again. It
 /// holds what the scene on the screen draws: from the end of a new scene's first frame on, what the scene
 /// drew is gathered onto as few pages as hold it, a few pages a frame, and the rest is dropped; later in the
-/// scene, once the atlas has doubled, so is what has not been drawn for a while. An image that it returns is
-/// valid until the frame ends.
+/// scene, once the atlas has grown by a quarter, so is what has not been drawn for a few seconds. An image
+/// that it returns is valid until the frame ends.
 class Atlas {
 public:
     Atlas() = default;
@@ -27,7 +27,8 @@ public:
 
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
     /// shown at its old scale while another thread makes the new one, so that zooming does not stutter.
-    void BeginFrame(bool patient);
+    /// `seconds` is the frame's real time, which tells how long ago an image was last drawn.
+    void BeginFrame(bool patient, double seconds);
     void EndFrame();
     /// The next frame is the first of a new scene.
     void SceneChanged() { sceneChanged = true; }
@@ -111,7 +112,8 @@ private:
     std::vector<const AtlasPage*> staged;
     uint64_t sceneFirstFrame = 0;
     uint64_t keptSince = 0; ///< what leaving pages keep was drawn since this frame
-    size_t sceneBudget = 0; ///< bytes
+    std::deque<std::pair<double, uint64_t>> recentFrames; ///< the seconds and numbers of the latest frames
+    size_t sceneBudget = 0;                               ///< bytes
 };
 
 } // namespace zelmo
