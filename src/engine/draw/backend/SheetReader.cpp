@@ -21,19 +21,20 @@ bool ReadNumbers(pugi::xml_attribute attribute, Floats&... numbers)
 
 std::string SheetReader::Read(std::string_view svg)
 {
-    const pugi::xml_parse_result parsed = file->document.load_buffer(svg.data(), svg.size());
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(svg.data(), svg.size());
     if (!parsed)
         return fmt::format("{} at byte {}", parsed.description(), parsed.offset);
-    const pugi::xml_node root = file->document.child("svg");
+    const pugi::xml_node root = document.child("svg");
     if (!root)
         return "it is not SVG";
     if (!ReadNumbers(root.attribute("data-units"), pixelsPerUnit) || pixelsPerUnit <= 0)
         return "data-units is not a positive number";
 
-    file->name = sheet.name;
-    file->Index();
+    definitions->sheetName = sheet.name;
+    const SvgFile file(root);
     for (pugi::xml_node sprite : root.children("svg")) {
-        if (const std::string fault = ReadSprite(sprite); !fault.empty())
+        if (const std::string fault = ReadSprite(sprite, file); !fault.empty())
             return fmt::format("sprite \"{}\" {}", sprite.attribute("id").value(), fault);
     }
     for (pugi::xml_node clip : root.child("metadata").children("clip")) {
@@ -43,7 +44,7 @@ std::string SheetReader::Read(std::string_view svg)
     return {};
 }
 
-std::string SheetReader::ReadSprite(pugi::xml_node element)
+std::string SheetReader::ReadSprite(pugi::xml_node element, const SvgFile& file)
 {
     SpriteShape shape{.name = element.attribute("id").value(),
                       .size = {element.attribute("width").as_float(), element.attribute("height").as_float()},
@@ -59,7 +60,7 @@ std::string SheetReader::ReadSprite(pugi::xml_node element)
         return "needs four numbers in data-slice";
 
     sheet.spriteNames.push_back(shape.name);
-    sheet.sprites.emplace(shape.name, Sprite(std::make_shared<SvgArt>(shape, file, element)));
+    sheet.sprites.emplace(shape.name, Sprite(std::make_shared<SvgArt>(shape, element, file, definitions)));
     return {};
 }
 

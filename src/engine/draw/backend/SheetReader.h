@@ -14,11 +14,11 @@ public:
     std::string Read(std::string_view svg);
 
 private:
-    std::string ReadSprite(pugi::xml_node element);
+    std::string ReadSprite(pugi::xml_node element, const SvgFile& file);
     std::string ReadClip(pugi::xml_node element);
 
     Sheet& sheet;
-    std::shared_ptr<SvgFile> file = std::make_shared<SvgFile>();
+    std::shared_ptr<SvgDefinitions> definitions = std::make_shared<SvgDefinitions>();
     float pixelsPerUnit = 100;
 };
 

@@ -37,8 +37,38 @@ void AddReferences(pugi::xml_attribute attribute, std::vector<std::string_view>&
     }
 }
 
-/// The elements outside a sprite that it refers to, directly or through one another.
-std::vector<pugi::xml_node> Dependencies(pugi::xml_node sprite, const SvgFile& file)
+/// An element as text, the way a document of it would be written.
+std::string TextOf(pugi::xml_node element)
+{
+    std::ostringstream text;
+    element.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+/// The sprite's element as it stands in a document of its own.
+std::string StandaloneElement(pugi::xml_node element)
+{
+    pugi::xml_document document;
+    pugi::xml_node sprite = document.append_copy(element);
+    sprite.remove_attribute("x");
+    sprite.remove_attribute("y");
+    // The bitmap's edge clips already, and a clip of the sprite's own would cost an extra layer.
+    sprite.remove_attribute("overflow");
+    sprite.append_attribute("overflow") = "visible";
+    return TextOf(sprite);
+}
+
+} // namespace
+
+SvgFile::SvgFile(pugi::xml_node root)
+{
+    ForEachElement(root, [this](pugi::xml_node element) {
+        if (const pugi::xml_attribute id = element.attribute("id"))
+            elementsById.emplace(id.value(), element);
+    });
+}
+
+std::vector<pugi::xml_node> SvgFile::Dependencies(pugi::xml_node sprite) const
 {
     std::set<std::string_view> included;
     std::vector<std::string_view> wanted;
@@ -51,9 +81,9 @@ std::vector<pugi::xml_node> Dependencies(pugi::xml_node sprite, const SvgFile& f
     ForEachElement(sprite, scan);
     std::vector<pugi::xml_node> dependencies;
     while (!wanted.empty()) {
-        const auto found = file.elementsById.find(wanted.back());
+        const auto found = elementsById.find(wanted.back());
         wanted.pop_back();
-        if (found != file.elementsById.end() && !included.contains(found->first)) {
+        if (found != elementsById.end() && !included.contains(found->first)) {
             dependencies.push_back(found->second);
             ForEachElement(found->second, scan);
         }
@@ -61,44 +91,34 @@ std::vector<pugi::xml_node> Dependencies(pugi::xml_node sprite, const SvgFile& f
     return dependencies;
 }
 
-} // namespace
-
-void SvgFile::Index()
+SvgArt::SvgArt(SpriteShape shape, pugi::xml_node element, const SvgFile& file,
+               std::shared_ptr<SvgDefinitions> definitions)
+    : SpriteArt(std::move(shape)), definitions(definitions), element(StandaloneElement(element))
 {
-    ForEachElement(document.document_element(), [this](pugi::xml_node element) {
-        if (const pugi::xml_attribute id = element.attribute("id"))
-            elementsById.emplace(id.value(), element);
-    });
-}
-
-SvgArt::SvgArt(SpriteShape shape, std::shared_ptr<const SvgFile> file, pugi::xml_node element)
-    : SpriteArt(std::move(shape)), file(std::move(file)), element(element)
-{
+    for (pugi::xml_node dependency : file.Dependencies(element)) {
+        std::string id = dependency.attribute("id").value();
+        if (!definitions->byId.contains(id))
+            definitions->byId.emplace(id, TextOf(dependency));
+        dependencies.push_back(std::move(id));
+    }
 }
 
 std::string SvgArt::StandaloneDocument() const
 {
-    pugi::xml_document document;
-    pugi::xml_node root = document.append_child("svg");
-    root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
-    root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    root.append_attribute("viewBox") = fmt::format("0 0 {} {}", shape.size.x, shape.size.y).c_str();
-    root.append_attribute("preserveAspectRatio") = "none";
-
-    pugi::xml_node sprite = root.append_copy(element);
-    sprite.remove_attribute("x");
-    sprite.remove_attribute("y");
-    // The bitmap's edge clips already, and a clip of the sprite's own would cost an extra layer.
-    sprite.remove_attribute("overflow");
-    sprite.append_attribute("overflow") = "visible";
-
-    pugi::xml_node definitions = root.append_child("defs");
-    for (pugi::xml_node dependency : Dependencies(element, *file))
-        definitions.append_copy(dependency);
-
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    return std::move(text).str();
+    std::string document = fmt::format("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 {} {}\" "
+                                       "preserveAspectRatio=\"none\">",
+                                       shape.size.x, shape.size.y);
+    document += element;
+    if (dependencies.empty()) {
+        document += "<defs/>";
+    } else {
+        document += "<defs>";
+        for (const std::string& id : dependencies)
+            document += definitions->byId.at(id);
+        document += "</defs>";
+    }
+    return document + "</svg>";
 }
 
 void SvgArt::Paint(Bitmap& bitmap) const
@@ -113,7 +133,7 @@ void SvgArt::Paint(Bitmap& bitmap) const
         rsvg_handle_render_document(handle.get(), ContextOn(bitmap).get(), &whole, &error);
     }
     if (error) {
-        Log::Error("Sprite \"{}\" of sheet \"{}\" cannot be drawn: {}", shape.name, file->name,
+        Log::Error("Sprite \"{}\" of sheet \"{}\" cannot be drawn: {}", shape.name, definitions->sheetName,
                    error->message);
         g_error_free(error);
     }

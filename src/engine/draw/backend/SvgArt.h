@@ -6,31 +6,45 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zelmo {
 
-/// The parsed file of a sheet, which its sprites share.
-struct SvgFile {
-    std::string name;
-    pugi::xml_document document;
-    std::unordered_map<std::string_view, pugi::xml_node> elementsById;
+/// The elements of a sheet that its sprites refer to, by id, as text: a parsed sheet would take several times
+/// the memory of its text, and a sheet stays while any of its sprites is shown.
+struct SvgDefinitions {
+    std::string sheetName;
+    std::unordered_map<std::string, std::string> byId;
+};
 
-    /// Fills `elementsById` from the document.
-    void Index();
+/// The parsed file of a sheet, while its sprites are read from it.
+class SvgFile {
+public:
+    explicit SvgFile(pugi::xml_node root);
+
+    /// The elements outside a sprite that it refers to, directly or through one another.
+    std::vector<pugi::xml_node> Dependencies(pugi::xml_node sprite) const;
+
+private:
+    std::unordered_map<std::string_view, pugi::xml_node> elementsById;
 };
 
 /// One sprite of a sheet.
 class SvgArt final : public SpriteArt {
 public:
-    SvgArt(SpriteShape shape, std::shared_ptr<const SvgFile> file, pugi::xml_node element);
+    /// Copies what the sprite needs of the parsed file, and adds the elements that it refers to to
+    /// `definitions`.
+    SvgArt(SpriteShape shape, pugi::xml_node element, const SvgFile& file,
+           std::shared_ptr<SvgDefinitions> definitions);
 
 private:
     void Paint(Bitmap& bitmap) const override;
     /// The sprite with only the definitions that it needs: parsing the whole sheet for each would be slow.
     std::string StandaloneDocument() const;
 
-    std::shared_ptr<const SvgFile> file;
-    pugi::xml_node element;
+    std::shared_ptr<const SvgDefinitions> definitions;
+    std::string element;                   ///< the sprite's own element, as text
+    std::vector<std::string> dependencies; ///< the ids of the definitions that it needs, in order
 };
 
 } // namespace zelmo
