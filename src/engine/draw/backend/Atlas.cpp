@@ -18,7 +18,7 @@ constexpr size_t LeastSceneBudget = 32 << 20;
 constexpr size_t SceneGrowth = 4; ///< a quarter
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
-constexpr double RecentSeconds = 5;
+constexpr double RecentSeconds = 3;
 constexpr size_t MaxJobs = 2;
 constexpr int MostRasterisers = 4;
 /// Rasters with this many pixels or more are kept after their images have gone, up to a total of bytes: the
