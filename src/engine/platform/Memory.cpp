@@ -4,10 +4,12 @@
 
 namespace zelmo {
 
-void Memory::ReturnLargeBlocks()
+void Memory::SetUpForDrawing()
 {
     constexpr int LargeBlock = 1 << 20;
+    constexpr int Arenas = 2;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_ARENA_MAX, Arenas);
 }
 
 void Memory::GiveBackFreed()

@@ -87,7 +87,7 @@ void ReceiveDrop(char* dropped)
 
 std::unique_ptr<Window> Window::Open(Kind kind, const std::string& title, std::function<void()> onDisplayLost)
 {
-    Memory::ReturnLargeBlocks();
+    Memory::SetUpForDrawing();
     std::unique_ptr<Window> opened(new Window(kind));
     if (StartVideo(kind) && opened->Create(title, std::move(onDisplayLost)))
         return opened;
