@@ -1,12 +1,16 @@
 #include "shell/scenes/GamePieces.h"
 
 #include "core/text/LocalizeStaticUIText.h"
+#include "engine/draw/Sheet.h"
 #include "engine/scene/SceneLoader.h"
 #include "shell/common/Feedback.h"
 #include "shell/common/GameCardLayout.h"
 #include "shell/common/GameStarter.h"
 #include "shell/common/GamesBoard.h"
 #include "shell/landing/ListItems.h"
+
+#include <algorithm>
+#include <future>
 
 namespace zelmo::shell {
 namespace {
@@ -33,6 +37,23 @@ constexpr Actor Actors[] = {
     {GameInfo::GAME_DF, "defence/flower", "cheer_2", {116, 2}, 84},
     {GameInfo::GAME_DF, "shell/art", "balloon", {48, 50}, 58, true},
 };
+
+/// The actors come from several sheets, and reading them one after another held up the building of a scene
+/// that shows every game by some 15 ms. Each is read on a thread of its own, and the pictures then find them
+/// read.
+void ReadActorSheets()
+{
+    std::vector<std::string_view> sheets;
+    for (const Actor& actor : Actors) {
+        if (std::ranges::find(sheets, actor.sheet) == sheets.end())
+            sheets.emplace_back(actor.sheet);
+    }
+    std::vector<std::future<void>> reads;
+    for (const std::string_view sheet : sheets)
+        reads.push_back(std::async(std::launch::async, [sheet] { Sheet::Load(sheet); }));
+    for (const std::future<void>& read : reads)
+        read.wait();
+}
 
 void AddActor(SceneObject& picture, const Actor& actor)
 {
@@ -110,6 +131,7 @@ UiRect& PutAtCardEnd(UiRect& box)
 
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign)
 {
+    ReadActorSheets();
     AddStatusPanel(form);
     // Under the locks, what opens them.
     AddLabel(form, "Text_Hint", "Locks_hint", {.role = TextRole::Caption}).wrap = false;
