@@ -39,20 +39,25 @@ constexpr Actor Actors[] = {
 };
 
 /// The actors come from several sheets, and reading them one after another held up the building of a scene
-/// that shows every game by some 15 ms. Each is read on a thread of its own, and the pictures then find them
-/// read.
+/// that shows every game by some 15 ms. They are shared among a few threads, no more: each thread keeps an
+/// arena of its own for what it allocates.
 void ReadActorSheets()
 {
+    constexpr size_t Readers = 4;
     std::vector<std::string_view> sheets;
     for (const Actor& actor : Actors) {
         if (std::ranges::find(sheets, actor.sheet) == sheets.end())
             sheets.emplace_back(actor.sheet);
     }
-    std::vector<std::future<void>> reads;
-    for (const std::string_view sheet : sheets)
-        reads.push_back(std::async(std::launch::async, [sheet] { Sheet::Load(sheet); }));
-    for (const std::future<void>& read : reads)
-        read.wait();
+    std::vector<std::future<void>> readers;
+    for (size_t first = 0; first < std::min(Readers, sheets.size()); ++first) {
+        readers.push_back(std::async(std::launch::async, [&sheets, first] {
+            for (size_t sheet = first; sheet < sheets.size(); sheet += Readers)
+                Sheet::Load(sheets[sheet]);
+        }));
+    }
+    for (const std::future<void>& reader : readers)
+        reader.wait();
 }
 
 void AddActor(SceneObject& picture, const Actor& actor)
