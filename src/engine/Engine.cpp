@@ -106,6 +106,8 @@ Engine::Engine(EngineOptions options)
     else if (!SceneLoader::Scenes().empty())
         SceneLoader::Load(SceneLoader::Scenes().front().name);
     FinishFrame();
+    if (modules->graphics)
+        modules->graphics->PrepareFirstFrame();
     running = true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/draw/backend/TextBlock.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/backend/Texture.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -35,6 +36,26 @@ void Paint(Renderer& renderer, Painter& painter, const Affine& transform)
 Graphics::Graphics() : gpu(std::make_unique<Gpu>())
 {
     TextBlock::LoadFontsAhead();
+}
+
+/// The art is placed before the first frame, which then only draws.
+void Graphics::PrepareFirstFrame()
+{
+    const std::vector<Camera*> cameras = Camera::All();
+    for (Camera* camera : cameras)
+        camera->OnBeforeRender();
+    gpu->atlas.BeginRehearsal();
+    PaintWithoutDrawing(cameras);
+    WarmUpDriver();
+    gpu->atlas.EndRehearsal();
+}
+
+/// The pixel drawn into goes with the first frame, which clears the whole window before it draws.
+void Graphics::WarmUpDriver()
+{
+    Texture sample(1, 1, Texture::Use::Bitmaps);
+    sample.Upload(Bitmap(1, 1), 0, 0);
+    gpu->batcher.WarmUp(WindowFramebuffer, sample.Name());
 }
 
 Graphics::~Graphics()
@@ -137,12 +158,15 @@ void Graphics::Rehearse(const std::vector<Camera*>& cameras)
         return;
 
     gpu->atlas.BeginRehearsal();
-    if (newScene) {
-        for (const Camera* camera : cameras)
-            DrawView(*camera, true);
-    }
-    DrawOverlays(true);
+    PaintWithoutDrawing(newScene ? cameras : std::vector<Camera*>());
     gpu->atlas.EndRehearsal();
+}
+
+void Graphics::PaintWithoutDrawing(const std::vector<Camera*>& cameras)
+{
+    for (const Camera* camera : cameras)
+        DrawView(*camera, true);
+    DrawOverlays(true);
 }
 
 void Graphics::DrawView(const Camera& camera, bool rehearsal)

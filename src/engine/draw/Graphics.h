@@ -20,6 +20,9 @@ public:
     Graphics();
     ~Graphics();
 
+    /// Starts rasterising what the scene's first frame shows, and meanwhile has the driver make its code for
+    /// drawing, so that neither waits for the other.
+    void PrepareFirstFrame();
     /// Draws into the window, with the picture's bottom left at `corner` (pixels) and black around it.
     void DrawFrame(Vec2 corner);
     /// Draws a frame of the screen's size away from the window and returns it.
@@ -42,10 +45,13 @@ private:
     /// The visible renderers that pass a test, from the back to the front, until the next call.
     template <class Test>
     const std::vector<Ranked>& InDrawingOrder(const Test& isShown);
+    void WarmUpDriver();
     void BeginFrame(bool patient);
     void SceneChanged();
     void DrawScene(unsigned framebuffer, Vec2 corner);
     void Rehearse(const std::vector<Camera*>& cameras);
+    /// Starts the art of the views of `cameras` and of the overlays that is missing.
+    void PaintWithoutDrawing(const std::vector<Camera*>& cameras);
     void DrawView(const Camera& camera, bool rehearsal = false);
     void DrawOverlays(bool rehearsal = false);
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 
@@ -117,6 +118,23 @@ void Batcher::Flush()
     Upload();
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     vertices.clear();
+}
+
+void Batcher::WarmUp(unsigned framebuffer, unsigned texture)
+{
+    constexpr std::array Shadings = {Shading::Flat, Shading::Copy, Shading::Tinted, Shading::Threshold};
+    // Not white, or a tinted batch would be drawn as a plain copy.
+    constexpr PackedColor Grey = {128, 128, 128, 255};
+    const Rect pixel{Vec2(0), Vec2(1)};
+    const std::array<Vertex, 4> corners = {
+        {{{0, 0}, {0, 0}, Grey}, {{1, 0}, {1, 0}, Grey}, {{1, 1}, {1, 1}, Grey}, {{0, 1}, {0, 1}, Grey}}};
+    Begin(framebuffer, pixel);
+    for (const Shading shading : Shadings) {
+        for (const bool blend : {false, true}) {
+            Add({.shading = shading, .texture = texture, .blend = blend, .clip = pixel}, corners);
+            Flush();
+        }
+    }
 }
 
 /// Tinting with white changes nothing, and in software each step of shading costs.

@@ -44,6 +44,10 @@ public:
     /// Adds a triangle or a convex polygon.
     void Add(const Material& material, std::span<const Vertex> corners);
     void Flush();
+    /// Draws one pixel of the framebuffer with each shading, blended and not, sampling `texture`. The driver
+    /// makes its code for a program and a blend state when it first draws with them; this does it before any
+    /// frame needs them.
+    void WarmUp(unsigned framebuffer, unsigned texture);
 
     /// The box around all triangles since `Begin`. Its `min` is above its `max` if there were none.
     const Rect& Touched() const { return touched; }
