@@ -329,14 +329,16 @@ void Atlas::MoveOffLeavingPages()
 {
     // The driver frees a page that was copied from only once the frame is over, so a frame moves the images
     // off a few pages only: the atlas then never holds its pages twice. A page with nothing to keep goes at
-    // once.
+    // once, and one that keeps all it holds stays: moving it would only copy it, and the copy would wait for
+    // the frame's drawing.
     constexpr int PagesMovedInAFrame = 2;
     int moved = 0;
     for (auto page = pages.begin(); page != pages.end();) {
         const auto next = std::next(page);
         if (page->leaving) {
             std::vector<std::pair<uint64_t, AtlasImage>> kept = KeptOn(*page);
-            if (kept.size() == 1 && HasPageOfItsOwn(kept.front().second))
+            const auto isOnPage = [&](const auto& entry) { return entry.second.page == &*page; };
+            if (!kept.empty() && std::cmp_equal(kept.size(), std::ranges::count_if(images, isOnPage)))
                 page->leaving = false;
             else if (kept.empty() || moved++ < PagesMovedInAFrame)
                 MoveOffPage(kept, page);
