@@ -154,10 +154,13 @@ TEST_F(Draw, RasterisesASpriteStretchedOutOfShapeForEachAxis)
 
     EXPECT_EQ(ColorsAt({{-590, 0}, {-10, 0}, {10, 0}, {590, 0}, {300, 57}, {300, 30}}),
               "ff0000 ff0000 00ff00 00ff00 0000ff 00ff00");
-    EXPECT_LT(Graphics::Current().TextureBytes(), 2 << 20);
+    const size_t bytes = Graphics::Current().TextureBytes();
+    EXPECT_LT(bytes, 2 << 20);
 
+    // Turned, it is stretched the same way along its own axes, and needs no other image.
     angle = 90;
     EXPECT_EQ(ColorsAt({{0, -300}, {0, 300}, {-57, 0}}), "ff0000 00ff00 0000ff");
+    EXPECT_EQ(Graphics::Current().TextureBytes(), bytes);
 }
 
 TEST_F(Draw, BlendsAndAddsLight)

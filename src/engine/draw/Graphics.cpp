@@ -90,7 +90,7 @@ void Graphics::BeginFrame(bool patient)
         if (std::exchange(scenesSeen, replacements) != replacements)
             SceneChanged();
     }
-    gpu->atlas.BeginFrame(patient, Time::Exists() ? Time::Current().PreciseReal() : 0);
+    gpu->atlas.BeginFrame(patient, Time::Current().PreciseReal());
 }
 
 void Graphics::SceneChanged()

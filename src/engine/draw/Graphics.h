@@ -20,8 +20,9 @@ public:
     Graphics();
     ~Graphics();
 
-    /// Starts rasterising what the scene's first frame shows, and meanwhile has the driver make its code for
-    /// drawing, so that neither waits for the other.
+    /// Rasterises and places what the scene's first frame shows, while the driver makes its code for drawing,
+    /// so that neither waits for the other. The scene is as its starts left it: art whose size its first
+    /// update changes is made again on another thread, and shown meanwhile at the size before.
     void PrepareFirstFrame();
     /// Draws into the window, with the picture's bottom left at `corner` (pixels) and black around it.
     void DrawFrame(Vec2 corner);

@@ -39,8 +39,8 @@ constexpr Actor Actors[] = {
 };
 
 /// The actors come from several sheets, and reading them one after another held up the building of a scene
-/// that shows every game by some 15 ms. They are shared among a few threads, no more: each thread keeps an
-/// arena of its own for what it allocates.
+/// that shows every game by some 15 ms. They are shared among a few threads, no more, which share the cores
+/// and the allocator's arenas with the main thread.
 void ReadActorSheets()
 {
     constexpr size_t Readers = 4;

@@ -15,7 +15,6 @@ constexpr size_t MemoryBudget = 160 << 20;
 /// Within a scene the atlas may grow by a quarter over what it held when it last let go of something, and
 /// to no less than this.
 constexpr size_t LeastSceneBudget = 32 << 20;
-constexpr size_t SceneGrowth = 4; ///< a quarter
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
 constexpr double RecentSeconds = 3;
@@ -71,6 +70,7 @@ void Atlas::BeginFrame(bool patientFrame, double seconds)
     recentFrames.emplace_back(seconds, frame);
     while (recentFrames.front().first < seconds - RecentSeconds)
         recentFrames.pop_front();
+    recentSince = recentFrames.front().second;
     if (std::exchange(sceneChanged, false))
         sceneFirstFrame = frame;
     SettleStaged();
@@ -99,7 +99,7 @@ void Atlas::EndFrame()
     else if (std::ranges::any_of(pages, &AtlasPage::leaving))
         MoveOffLeavingPages();
     else if (Bytes() > sceneBudget)
-        KeepDrawnSince(recentFrames.front().second);
+        KeepDrawnSince(recentSince);
 
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
@@ -232,7 +232,7 @@ void Atlas::SettleStaged()
 void Atlas::BeginRehearsal()
 {
     rehearsing = true;
-    drawing = false;
+    drawingBeforeRehearsal = std::exchange(drawing, false);
 }
 
 void Atlas::EndRehearsal()
@@ -241,7 +241,7 @@ void Atlas::EndRehearsal()
         Store(job.key, job.scale, job.raster.get());
     noted.clear();
     rehearsing = false;
-    drawing = true;
+    drawing = drawingBeforeRehearsal;
 }
 
 void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, const Raster& raster)
@@ -346,7 +346,7 @@ void Atlas::MoveOffLeavingPages()
         page = next;
     }
     if (std::ranges::none_of(pages, &AtlasPage::leaving))
-        sceneBudget = std::max(LeastSceneBudget, Bytes() + Bytes() / SceneGrowth);
+        sceneBudget = std::max(LeastSceneBudget, Bytes() / 4 * 5);
 }
 
 std::vector<std::pair<uint64_t, AtlasImage>> Atlas::KeptOn(const AtlasPage& page) const

@@ -92,8 +92,8 @@ private:
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
-    /// Sprites to rasterise wait for at most a few threads, since each thread keeps an arena of its own for
-    /// what it allocates.
+    /// Sprites to rasterise wait for at most a few threads, which share the cores and the allocator's arenas
+    /// with the main thread.
     std::mutex waitingMutex;
     std::deque<std::packaged_task<Raster()>> waiting;
     int rasterisers = 0;
@@ -109,10 +109,12 @@ private:
     bool patient = false;
     bool sceneChanged = false;
     bool drawing = false; ///< between `BeginFrame` and `EndFrame`
+    bool drawingBeforeRehearsal = false;
     std::vector<const AtlasPage*> staged;
     uint64_t sceneFirstFrame = 0;
     uint64_t keptSince = 0; ///< what leaving pages keep was drawn since this frame
     std::deque<std::pair<double, uint64_t>> recentFrames; ///< the seconds and numbers of the latest frames
+    uint64_t recentSince = 0;                             ///< the first frame of the last few seconds
     size_t sceneBudget = 0;                               ///< bytes
 };
 

@@ -32,9 +32,9 @@ std::string SheetReader::Read(std::string_view svg)
         return "data-units is not a positive number";
 
     definitions->sheetName = sheet.name;
-    const SvgFile file(root);
+    const SvgIndex index(root);
     for (pugi::xml_node sprite : root.children("svg")) {
-        if (const std::string fault = ReadSprite(sprite, file); !fault.empty())
+        if (const std::string fault = ReadSprite(sprite, index); !fault.empty())
             return fmt::format("sprite \"{}\" {}", sprite.attribute("id").value(), fault);
     }
     for (pugi::xml_node clip : root.child("metadata").children("clip")) {
@@ -44,7 +44,7 @@ std::string SheetReader::Read(std::string_view svg)
     return {};
 }
 
-std::string SheetReader::ReadSprite(pugi::xml_node element, const SvgFile& file)
+std::string SheetReader::ReadSprite(pugi::xml_node element, const SvgIndex& index)
 {
     SpriteShape shape{.name = element.attribute("id").value(),
                       .size = {element.attribute("width").as_float(), element.attribute("height").as_float()},
@@ -60,7 +60,7 @@ std::string SheetReader::ReadSprite(pugi::xml_node element, const SvgFile& file)
         return "needs four numbers in data-slice";
 
     sheet.spriteNames.push_back(shape.name);
-    sheet.sprites.emplace(shape.name, Sprite(std::make_shared<SvgArt>(shape, element, file, definitions)));
+    sheet.sprites.emplace(shape.name, Sprite(std::make_shared<SvgArt>(shape, element, index, definitions)));
     return {};
 }
 

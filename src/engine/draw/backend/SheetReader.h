@@ -14,7 +14,7 @@ public:
     std::string Read(std::string_view svg);
 
 private:
-    std::string ReadSprite(pugi::xml_node element, const SvgFile& file);
+    std::string ReadSprite(pugi::xml_node element, const SvgIndex& index);
     std::string ReadClip(pugi::xml_node element);
 
     Sheet& sheet;

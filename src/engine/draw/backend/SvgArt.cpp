@@ -60,7 +60,7 @@ std::string StandaloneElement(pugi::xml_node element)
 
 } // namespace
 
-SvgFile::SvgFile(pugi::xml_node root)
+SvgIndex::SvgIndex(pugi::xml_node root)
 {
     ForEachElement(root, [this](pugi::xml_node element) {
         if (const pugi::xml_attribute id = element.attribute("id"))
@@ -68,7 +68,7 @@ SvgFile::SvgFile(pugi::xml_node root)
     });
 }
 
-std::vector<pugi::xml_node> SvgFile::Dependencies(pugi::xml_node sprite) const
+std::vector<pugi::xml_node> SvgIndex::Dependencies(pugi::xml_node sprite) const
 {
     std::set<std::string_view> included;
     std::vector<std::string_view> wanted;
@@ -91,14 +91,14 @@ std::vector<pugi::xml_node> SvgFile::Dependencies(pugi::xml_node sprite) const
     return dependencies;
 }
 
-SvgArt::SvgArt(SpriteShape shape, pugi::xml_node element, const SvgFile& file,
-               std::shared_ptr<SvgDefinitions> definitions)
-    : SpriteArt(std::move(shape)), definitions(definitions), element(StandaloneElement(element))
+SvgArt::SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
+               std::shared_ptr<SvgDefinitions> sheetDefinitions)
+    : SpriteArt(std::move(shape)), definitions(sheetDefinitions), element(StandaloneElement(node))
 {
-    for (pugi::xml_node dependency : file.Dependencies(element)) {
+    for (pugi::xml_node dependency : index.Dependencies(node)) {
         std::string id = dependency.attribute("id").value();
-        if (!definitions->byId.contains(id))
-            definitions->byId.emplace(id, TextOf(dependency));
+        if (!sheetDefinitions->byId.contains(id))
+            sheetDefinitions->byId.emplace(id, TextOf(dependency));
         dependencies.push_back(std::move(id));
     }
 }

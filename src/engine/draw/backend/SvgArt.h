@@ -17,10 +17,11 @@ struct SvgDefinitions {
     std::unordered_map<std::string, std::string> byId;
 };
 
-/// The parsed file of a sheet, while its sprites are read from it.
-class SvgFile {
+/// The elements of a parsed sheet by id, while its sprites are read from it. It points into the parsed
+/// document, which must outlive it.
+class SvgIndex {
 public:
-    explicit SvgFile(pugi::xml_node root);
+    explicit SvgIndex(pugi::xml_node root);
 
     /// The elements outside a sprite that it refers to, directly or through one another.
     std::vector<pugi::xml_node> Dependencies(pugi::xml_node sprite) const;
@@ -34,8 +35,8 @@ class SvgArt final : public SpriteArt {
 public:
     /// Copies what the sprite needs of the parsed file, and adds the elements that it refers to to
     /// `definitions`.
-    SvgArt(SpriteShape shape, pugi::xml_node element, const SvgFile& file,
-           std::shared_ptr<SvgDefinitions> definitions);
+    SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
+           std::shared_ptr<SvgDefinitions> sheetDefinitions);
 
 private:
     void Paint(Bitmap& bitmap) const override;
