@@ -41,9 +41,7 @@ Graphics::Graphics() : gpu(std::make_unique<Gpu>())
 /// The art is placed before the first frame, which then only draws.
 void Graphics::PrepareFirstFrame()
 {
-    const std::vector<Camera*> cameras = Camera::All();
-    for (Camera* camera : cameras)
-        camera->OnBeforeRender();
+    const std::vector<Camera*> cameras = CamerasAboutToRender();
     gpu->atlas.BeginRehearsal();
     PaintWithoutDrawing(cameras);
     WarmUpDriver();
@@ -56,6 +54,14 @@ void Graphics::WarmUpDriver()
     Texture sample(1, 1, Texture::Use::Bitmaps);
     sample.Upload(Bitmap(1, 1), 0, 0);
     gpu->batcher.WarmUp(WindowFramebuffer, sample.Name());
+}
+
+std::vector<Camera*> Graphics::CamerasAboutToRender()
+{
+    std::vector<Camera*> cameras = Camera::All();
+    for (Camera* camera : cameras)
+        camera->OnBeforeRender();
+    return cameras;
 }
 
 Graphics::~Graphics()
@@ -106,9 +112,7 @@ void Graphics::SceneChanged()
 
 void Graphics::DrawScene(unsigned framebuffer, Vec2 corner)
 {
-    const std::vector<Camera*> cameras = Camera::All();
-    for (Camera* camera : cameras)
-        camera->OnBeforeRender();
+    const std::vector<Camera*> cameras = CamerasAboutToRender();
     Rehearse(cameras);
 
     for (const Camera* camera : cameras) {

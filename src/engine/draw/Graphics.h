@@ -47,6 +47,8 @@ private:
     template <class Test>
     const std::vector<Ranked>& InDrawingOrder(const Test& isShown);
     void WarmUpDriver();
+    /// Every camera, told that it is about to render.
+    static std::vector<Camera*> CamerasAboutToRender();
     void BeginFrame(bool patient);
     void SceneChanged();
     void DrawScene(unsigned framebuffer, Vec2 corner);
