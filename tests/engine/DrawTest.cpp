@@ -282,6 +282,28 @@ TEST_F(Draw, MemoryStaysBoundedWhileWhatIsShownStaysRight)
     EXPECT_EQ(ColorsAt({{-25, 0}, {25, 0}}), "ff0000 00ff00");
 }
 
+TEST_F(Draw, ASheetReadAgainIsFoundInTheAtlasOnlyWhereItLooksTheSame)
+{
+    // Larger than a shared page holds, so that each raster takes a page of its own.
+    const auto painted = [](const char* color) {
+        return fmt::format("<svg data-units='1'><defs><linearGradient id='paint'><stop stop-color='{}'/>"
+                           "</linearGradient></defs><svg id='s' width='1100' height='1100'>"
+                           "<rect width='1100' height='1100' fill='url(#paint)'/></svg></svg>",
+                           color);
+    };
+    auto& shown = scene.Add("Sprite").Add<SpriteRenderer>(Sheet::Parse("painted", painted("#f00")).Find("s"));
+    EXPECT_EQ(ColorsAt({{0, 0}}), "ff0000");
+    const size_t bytes = Graphics::Current().TextureBytes();
+
+    shown.sprite = Sheet::Parse("painted", painted("#f00")).Find("s");
+    EXPECT_EQ(ColorsAt({{0, 0}}), "ff0000");
+    EXPECT_EQ(Graphics::Current().TextureBytes(), bytes);
+
+    // The sprite's own text is the same, but what it refers to is not.
+    shown.sprite = Sheet::Parse("painted", painted("#0f0")).Find("s");
+    EXPECT_EQ(ColorsAt({{0, 0}}), "00ff00");
+}
+
 TEST(Atlas, LetsGoOfWhatOnlyTheSceneBeforeDrew)
 {
     const Sheet sheet =

@@ -1,6 +1,8 @@
 #include "engine/draw/backend/Artwork.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace zelmo {
 
@@ -8,6 +10,17 @@ uint64_t Artwork::NewKey()
 {
     static std::atomic<uint64_t> count = 0;
     return ++count << 16;
+}
+
+uint64_t Artwork::KeyFor(uint64_t fingerprint)
+{
+    static std::mutex mutex;
+    static std::unordered_map<uint64_t, uint64_t> keys;
+    const std::scoped_lock lock(mutex);
+    const auto [entry, isNew] = keys.try_emplace(fingerprint, 0);
+    if (isNew)
+        entry->second = NewKey();
+    return entry->second;
 }
 
 } // namespace zelmo

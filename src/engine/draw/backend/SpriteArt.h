@@ -21,7 +21,7 @@ class SpriteArt : public Artwork, public std::enable_shared_from_this<SpriteArt>
 public:
     const SpriteShape shape;
 
-    explicit SpriteArt(SpriteShape shape) : shape(std::move(shape)) {}
+    explicit SpriteArt(SpriteShape shape) : SpriteArt(std::move(shape), NewKey()) {}
 
     uint64_t Key() const final { return key; }
     Vec2 Size() const final { return shape.size; }
@@ -37,11 +37,15 @@ public:
         return raster;
     }
 
+protected:
+    /// For art whose key tells what it looks like.
+    SpriteArt(SpriteShape shape, uint64_t key) : shape(std::move(shape)), key(key) {}
+
 private:
     /// Stretches the picture over a transparent bitmap.
     virtual void Paint(Bitmap& bitmap) const = 0;
 
-    const uint64_t key = NewKey();
+    const uint64_t key;
 };
 
 } // namespace zelmo

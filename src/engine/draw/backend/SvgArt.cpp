@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <bit>
 #include <set>
 #include <sstream>
 
@@ -58,6 +59,22 @@ std::string StandaloneElement(pugi::xml_node element)
     return TextOf(sprite);
 }
 
+/// A hash of a sequence of parts, which tells sequences apart by their order too.
+struct Fingerprint {
+    uint64_t value = 0;
+
+    void Add(uint64_t part)
+    {
+        constexpr uint64_t Odd = 0x9E3779B97F4A7C15;
+        value = (std::rotl(value, 23) ^ part) * Odd;
+    }
+    void Add(std::string_view part)
+    {
+        Add(part.size());
+        Add(std::hash<std::string_view>{}(part));
+    }
+};
+
 } // namespace
 
 SvgIndex::SvgIndex(pugi::xml_node root)
@@ -93,14 +110,38 @@ std::vector<pugi::xml_node> SvgIndex::Dependencies(pugi::xml_node sprite) const
 
 SvgArt::SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
                std::shared_ptr<SvgDefinitions> sheetDefinitions)
-    : SpriteArt(std::move(shape)), definitions(sheetDefinitions), element(StandaloneElement(node))
+    : SvgArt(shape, CopyText(node, index, *sheetDefinitions), sheetDefinitions)
 {
+}
+
+SvgArt::SvgArt(const SpriteShape& shape, Text text, std::shared_ptr<SvgDefinitions> sheetDefinitions)
+    : SpriteArt(shape, KeyOf(shape, text, *sheetDefinitions)), definitions(std::move(sheetDefinitions)),
+      text(std::move(text))
+{
+}
+
+SvgArt::Text SvgArt::CopyText(pugi::xml_node node, const SvgIndex& index, SvgDefinitions& sheetDefinitions)
+{
+    Text text{.element = StandaloneElement(node), .dependencies = {}};
     for (pugi::xml_node dependency : index.Dependencies(node)) {
         std::string id = dependency.attribute("id").value();
-        if (!sheetDefinitions->byId.contains(id))
-            sheetDefinitions->byId.emplace(id, TextOf(dependency));
-        dependencies.push_back(std::move(id));
+        if (!sheetDefinitions.byId.contains(id))
+            sheetDefinitions.byId.emplace(id, TextOf(dependency));
+        text.dependencies.push_back(std::move(id));
     }
+    return text;
+}
+
+uint64_t SvgArt::KeyOf(const SpriteShape& shape, const Text& text, const SvgDefinitions& sheetDefinitions)
+{
+    // Its document is made of these parts alone.
+    Fingerprint fingerprint;
+    fingerprint.Add(std::bit_cast<uint32_t>(shape.size.x));
+    fingerprint.Add(std::bit_cast<uint32_t>(shape.size.y));
+    fingerprint.Add(text.element);
+    for (const std::string& id : text.dependencies)
+        fingerprint.Add(sheetDefinitions.byId.at(id));
+    return KeyFor(fingerprint.value);
 }
 
 std::string SvgArt::StandaloneDocument() const
@@ -109,12 +150,12 @@ std::string SvgArt::StandaloneDocument() const
                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 {} {}\" "
                                        "preserveAspectRatio=\"none\">",
                                        shape.size.x, shape.size.y);
-    document += element;
-    if (dependencies.empty()) {
+    document += text.element;
+    if (text.dependencies.empty()) {
         document += "<defs/>";
     } else {
         document += "<defs>";
-        for (const std::string& id : dependencies)
+        for (const std::string& id : text.dependencies)
             document += definitions->byId.at(id);
         document += "</defs>";
     }

@@ -39,13 +39,23 @@ public:
            std::shared_ptr<SvgDefinitions> sheetDefinitions);
 
 private:
+    /// What it copies of the parsed file.
+    struct Text {
+        std::string element;                   ///< the sprite's own element, as text
+        std::vector<std::string> dependencies; ///< the ids of the definitions that it needs, in order
+    };
+
+    SvgArt(const SpriteShape& shape, Text text, std::shared_ptr<SvgDefinitions> sheetDefinitions);
+    static Text CopyText(pugi::xml_node node, const SvgIndex& index, SvgDefinitions& sheetDefinitions);
+    /// The same for a sprite read again, from this sheet or any other, only if it would look the same.
+    static uint64_t KeyOf(const SpriteShape& shape, const Text& text, const SvgDefinitions& sheetDefinitions);
+
     void Paint(Bitmap& bitmap) const override;
     /// The sprite with only the definitions that it needs: parsing the whole sheet for each would be slow.
     std::string StandaloneDocument() const;
 
     std::shared_ptr<const SvgDefinitions> definitions;
-    std::string element;                   ///< the sprite's own element, as text
-    std::vector<std::string> dependencies; ///< the ids of the definitions that it needs, in order
+    Text text;
 };
 
 } // namespace zelmo
