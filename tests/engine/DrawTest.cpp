@@ -332,6 +332,33 @@ TEST(Atlas, LetsGoOfWhatOnlyTheSceneBeforeDrew)
     EXPECT_EQ(Graphics::Current().TextureBytes(), largeBytes);
 }
 
+TEST(Atlas, ShowsALargeSpriteAgainFromWhatItKeptToTheSameBits)
+{
+    // Its rows do not split evenly into the bands that are kept apart.
+    const Sheet sheet = Sheet::Parse("glow", R"svg(<svg data-units="1">
+        <defs><radialGradient id="glow"><stop stop-color="#fc0"/><stop offset="1" stop-color="#06c"/></radialGradient></defs>
+        <svg id="large" width="555" height="641"><circle cx="270" cy="320" r="300" fill="url(#glow)"/></svg>
+        <svg id="small" width="50" height="50"/>
+    </svg>)svg");
+    const auto showing = [&](const char* sprite) {
+        return [&, sprite](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            scene.Add("Sprite").Add<SpriteRenderer>(sheet.Find(sprite));
+        };
+    };
+    Phone phone(EngineOptions{.scenes = {{"Large", showing("large")}, {"Small", showing("small")}},
+                              .display = Display::Offscreen});
+    const Bitmap first = phone.Screenshot();
+
+    // The scene between lets go of the large one's image.
+    SceneLoader::Load("Small");
+    phone.Step(2);
+    SceneLoader::Load("Large");
+    phone.Step();
+
+    EXPECT_TRUE(phone.Screenshot().pixels == first.pixels);
+}
+
 TEST(Atlas, LetsGoWithinASceneOfWhatWasNotDrawnForAFewSeconds)
 {
     constexpr size_t Megabyte = 1 << 20;

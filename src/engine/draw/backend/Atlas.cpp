@@ -1,7 +1,9 @@
 #include "engine/draw/backend/Atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -20,10 +22,11 @@ constexpr size_t LeastSceneBudget = 32 << 20;
 constexpr double RecentSeconds = 3;
 constexpr size_t MaxJobs = 2;
 constexpr int MostRasterisers = 4;
-/// Rasters with this many pixels or more are kept after their images have gone, up to a total of bytes: the
-/// backdrops of the front end, which take long to rasterise and show in one scene after another.
+/// Rasters with this many pixels or more are kept packed after their images have gone, up to a total of
+/// packed bytes: the backdrops of the front end, which take long to rasterise and show in one scene after
+/// another, even when a game came between.
 constexpr size_t LargeRaster = 256 * 1024;
-constexpr size_t KeptBytes = 4 << 20;
+constexpr size_t KeptBytes = 2 << 20;
 
 constexpr float SmallestScale = 1.0F / 16;
 constexpr float UnnoticedMagnification = 1.12F;
@@ -55,6 +58,37 @@ bool HasPageOfItsOwn(const AtlasImage& image)
     return std::max(image.blockSize.x, image.blockSize.y) > LargestSharedSide + 2 * AtlasPage::Padding;
 }
 
+template <class Result>
+bool IsReady(const Result& future)
+{
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// A kept raster that a few threads unpack at once, a band each.
+class Unpacking {
+public:
+    explicit Unpacking(std::shared_ptr<const PackedRaster> packed)
+        : packed(std::move(packed)), raster(this->packed->Blank())
+    {
+    }
+
+    std::future<Raster> Unpacked() { return done.get_future(); }
+
+    /// The band unpacked last hands the raster over.
+    void Unpack(int band)
+    {
+        packed->UnpackBand(raster.bitmap, band);
+        if (bandsLeft.fetch_sub(1) == 1)
+            done.set_value(std::move(raster));
+    }
+
+private:
+    const std::shared_ptr<const PackedRaster> packed;
+    Raster raster;
+    std::atomic<int> bandsLeft = PackedRaster::Bands;
+    std::promise<Raster> done;
+};
+
 } // namespace
 
 Atlas::~Atlas()
@@ -74,8 +108,9 @@ void Atlas::BeginFrame(bool patientFrame, double seconds)
     if (std::exchange(sceneChanged, false))
         sceneFirstFrame = frame;
     SettleStaged();
+    LimitKeptRasters();
     jobs.remove_if([this](Job& job) {
-        const bool ready = job.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const bool ready = IsReady(job.raster);
         if (ready)
             Store(job.key, job.scale, job.raster.get());
         return ready;
@@ -127,10 +162,13 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
         RasteriseLater(std::move(shared), step);
         return Use(*standIn);
     }
-    if (const Raster* raster = FindKeptRaster(artwork.Key(), step))
-        return Use(Store(artwork.Key(), step, *raster));
+    if (std::shared_ptr<const PackedRaster> kept = FindKeptRaster(artwork.Key(), step)) {
+        if (rehearsing)
+            return Note(artwork.Key(), step, [&] { return OnUnpackers(std::move(kept)); });
+        return Use(Store(artwork.Key(), step, kept->Unpack()));
+    }
     if (shared && rehearsing)
-        return Note(std::move(shared), step);
+        return Note(artwork.Key(), step, [&] { return OnRasteriser(std::move(shared), step); });
     return Use(Store(artwork.Key(), step, artwork.RasteriseStretched(step)));
 }
 
@@ -170,11 +208,11 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale)
     jobs.push_back({key, scale, OnRasteriser(std::move(artwork), scale)});
 }
 
-AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, const Raster& raster)
+AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, Raster raster)
 {
-    KeepLargeRaster(key, scale, raster);
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
+    KeepLargeRaster(key, scale, std::move(raster));
     return image;
 }
 
@@ -244,55 +282,77 @@ void Atlas::EndRehearsal()
     drawing = drawingBeforeRehearsal;
 }
 
-void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, const Raster& raster)
+void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster)
 {
-    const size_t bytes = raster.bitmap.pixels.size() * sizeof(uint32_t);
-    if (raster.bitmap.pixels.size() < LargeRaster || bytes > KeptBytes || FindKeptRaster(key, scale))
+    if (raster.bitmap.pixels.size() < LargeRaster ||
+        std::ranges::any_of(keptRasters,
+                            [&](const KeptRaster& each) { return each.key == key && each.scale == scale; }))
         return;
-    keptRasters.push_front({key, scale, raster});
-    size_t total = 0;
-    std::erase_if(keptRasters, [&](const KeptRaster& each) {
-        total += each.raster.bitmap.pixels.size() * sizeof(uint32_t);
-        return total > KeptBytes;
-    });
+    auto packed = std::make_shared<std::promise<std::shared_ptr<const PackedRaster>>>();
+    keptRasters.push_front({key, scale, packed->get_future().share()});
+    auto unpacked = std::make_shared<const Raster>(std::move(raster));
+    Queue({[packed, unpacked] { packed->set_value(std::make_shared<const PackedRaster>(*unpacked)); }});
+    LimitKeptRasters();
 }
 
-const Raster* Atlas::FindKeptRaster(uint64_t key, Vec2 scale)
+std::shared_ptr<const PackedRaster> Atlas::FindKeptRaster(uint64_t key, Vec2 scale)
 {
     const auto found = std::ranges::find_if(
         keptRasters, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
     if (found == keptRasters.end())
         return nullptr;
     keptRasters.splice(keptRasters.begin(), keptRasters, found);
-    return &keptRasters.front().raster;
+    return keptRasters.front().packed.get();
 }
 
-const AtlasImage& Atlas::Note(std::shared_ptr<const Artwork> artwork, Vec2 scale)
+/// Those still being packed do not count yet.
+void Atlas::LimitKeptRasters()
+{
+    size_t total = 0;
+    std::erase_if(keptRasters, [&](const KeptRaster& each) {
+        if (IsReady(each.packed))
+            total += each.packed.get()->Bytes();
+        return total > KeptBytes;
+    });
+}
+
+const AtlasImage& Atlas::Note(uint64_t key, Vec2 scale, const std::function<std::future<Raster>()>& start)
 {
     static const AtlasImage Nothing;
-    const uint64_t key = artwork->Key();
     const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
     if (!std::ranges::any_of(noted, same))
-        noted.push_back({key, scale, OnRasteriser(std::move(artwork), scale)});
+        noted.push_back({key, scale, start()});
     return Nothing;
 }
 
 std::future<Raster> Atlas::OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 {
-    std::packaged_task<Raster()> task(
-        [artwork = std::move(artwork), scale] { return artwork->RasteriseStretched(scale); });
-    std::future<Raster> raster = task.get_future();
+    auto done = std::make_shared<std::promise<Raster>>();
+    Queue({[artwork = std::move(artwork), scale, done] {
+        done->set_value(artwork->RasteriseStretched(scale));
+    }});
+    return done->get_future();
+}
 
-    std::erase_if(threads, [](const std::future<void>& thread) {
-        return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+std::future<Raster> Atlas::OnUnpackers(std::shared_ptr<const PackedRaster> packed)
+{
+    auto unpacking = std::make_shared<Unpacking>(std::move(packed));
+    std::vector<std::function<void()>> bands;
+    for (int band = 0; band < PackedRaster::Bands; ++band)
+        bands.emplace_back([unpacking, band] { unpacking->Unpack(band); });
+    Queue(std::move(bands));
+    return unpacking->Unpacked();
+}
+
+void Atlas::Queue(std::vector<std::function<void()>> tasks)
+{
+    std::erase_if(threads, [](const std::future<void>& thread) { return IsReady(thread); });
     const std::scoped_lock lock(waitingMutex);
-    waiting.push_back(std::move(task));
-    if (rasterisers < MostRasterisers) {
+    std::ranges::move(tasks, std::back_inserter(waiting));
+    while (rasterisers < std::min(MostRasterisers, static_cast<int>(waiting.size()))) {
         threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
         ++rasterisers;
     }
-    return raster;
 }
 
 void Atlas::RasteriseWaiting()
@@ -303,7 +363,7 @@ void Atlas::RasteriseWaiting()
             --rasterisers;
             return;
         }
-        std::packaged_task<Raster()> task = std::move(waiting.front());
+        const std::function<void()> task = std::move(waiting.front());
         waiting.pop_front();
         lock.unlock();
         task();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/draw/backend/AtlasPage.h"
+#include "engine/draw/backend/PackedRaster.h"
 
 #include <deque>
+#include <functional>
 #include <future>
 #include <list>
 #include <mutex>
@@ -60,16 +62,22 @@ private:
     /// The image with the fewest pixels whose scale lies between the two along each axis.
     AtlasImage* Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale);
-    /// A copy of a large raster, which a later scene may show again at the same scale.
-    void KeepLargeRaster(uint64_t key, Vec2 scale, const Raster& raster);
-    const Raster* FindKeptRaster(uint64_t key, Vec2 scale);
+    /// Packs a large raster on a rasteriser's thread and keeps it, as a later scene may show it again at the
+    /// same scale.
+    void KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster);
+    std::shared_ptr<const PackedRaster> FindKeptRaster(uint64_t key, Vec2 scale);
+    void LimitKeptRasters();
     /// A raster that one of a few threads will make, in the order asked for.
     std::future<Raster> OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale);
-    /// Rasterises what waits, on one of a few threads, until nothing does.
+    /// A raster that a few threads unpack at once.
+    std::future<Raster> OnUnpackers(std::shared_ptr<const PackedRaster> packed);
+    /// Hands tasks to the rasterisers' threads.
+    void Queue(std::vector<std::function<void()>> tasks);
+    /// Does what waits, on one of a few threads, until nothing does.
     void RasteriseWaiting();
-    /// Starts rasterising a sprite for the end of the rehearsal.
-    const AtlasImage& Note(std::shared_ptr<const Artwork> artwork, Vec2 scale);
-    AtlasImage& Store(uint64_t key, Vec2 scale, const Raster& raster);
+    /// Starts making a raster for the end of the rehearsal, unless that is under way.
+    const AtlasImage& Note(uint64_t key, Vec2 scale, const std::function<std::future<Raster>()>& start);
+    AtlasImage& Store(uint64_t key, Vec2 scale, Raster raster);
     AtlasImage Place(const Raster& raster);
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
@@ -95,13 +103,13 @@ private:
     /// Sprites to rasterise wait for at most a few threads, which share the cores and the allocator's arenas
     /// with the main thread.
     std::mutex waitingMutex;
-    std::deque<std::packaged_task<Raster()>> waiting;
+    std::deque<std::function<void()>> waiting;
     int rasterisers = 0;
     std::vector<std::future<void>> threads;
     struct KeptRaster {
         uint64_t key;
         Vec2 scale;
-        Raster raster;
+        std::shared_future<std::shared_ptr<const PackedRaster>> packed;
     };
     std::list<KeptRaster> keptRasters; ///< the most recent first
     bool rehearsing = false;

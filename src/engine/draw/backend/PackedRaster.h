@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/draw/backend/Artwork.h"
+
+#include <vector>
+
+namespace zelmo {
+
+/// A large raster kept in a small part of its memory: the art that a backdrop is made of packs to a twentieth
+/// or less. Its rows are packed in a few bands, which threads can unpack at once. Unpacked, it has the same
+/// bits as before.
+class PackedRaster {
+public:
+    static constexpr int Bands = 4;
+
+    explicit PackedRaster(const Raster& raster);
+
+    size_t Bytes() const;
+    /// A raster of its size, still transparent, for `UnpackBand`.
+    Raster Blank() const;
+    /// Writes the band's own rows and no others, so that threads may unpack the bands of one raster at once.
+    void UnpackBand(Bitmap& bitmap, int band) const;
+    /// All of it, on this thread.
+    Raster Unpack() const;
+
+private:
+    int FirstRow(int band) const { return height * band / Bands; }
+
+    int width;
+    int height;
+    Rect covers;
+    std::vector<std::vector<unsigned char>> bands;
+};
+
+} // namespace zelmo
