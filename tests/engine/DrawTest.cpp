@@ -304,19 +304,25 @@ TEST_F(Draw, ASheetReadAgainIsFoundInTheAtlasOnlyWhereItLooksTheSame)
     EXPECT_EQ(ColorsAt({{0, 0}}), "00ff00");
 }
 
+/// The scenes "Large" and "Small", each of which shows the sheet's sprite of that name.
+EngineOptions LargeAndSmallScenes(const Sheet& sheet)
+{
+    const auto showing = [&](const char* sprite) {
+        return [&sheet, sprite](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            scene.Add("Sprite").Add<SpriteRenderer>(sheet.Find(sprite));
+        };
+    };
+    return {.scenes = {{"Large", showing("large")}, {"Small", showing("small")}},
+            .display = Display::Offscreen};
+}
+
 TEST(Atlas, LetsGoOfWhatOnlyTheSceneBeforeDrew)
 {
     const Sheet sheet =
         Sheet::Parse("sizes", "<svg data-units='1'><svg id='large' width='3000' height='3000'/>"
                               "<svg id='small' width='50' height='50'/></svg>");
-    const auto showing = [&](const char* sprite) {
-        return [&, sprite](Scene& scene) {
-            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
-            scene.Add("Sprite").Add<SpriteRenderer>(sheet.Find(sprite));
-        };
-    };
-    Phone phone(EngineOptions{.scenes = {{"Large", showing("large")}, {"Small", showing("small")}},
-                              .display = Display::Offscreen});
+    Phone phone(LargeAndSmallScenes(sheet));
     phone.Step();
     const size_t largeBytes = Graphics::Current().TextureBytes();
 
@@ -340,14 +346,7 @@ TEST(Atlas, ShowsALargeSpriteAgainFromWhatItKeptToTheSameBits)
         <svg id="large" width="555" height="641"><circle cx="270" cy="320" r="300" fill="url(#glow)"/></svg>
         <svg id="small" width="50" height="50"/>
     </svg>)svg");
-    const auto showing = [&](const char* sprite) {
-        return [&, sprite](Scene& scene) {
-            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
-            scene.Add("Sprite").Add<SpriteRenderer>(sheet.Find(sprite));
-        };
-    };
-    Phone phone(EngineOptions{.scenes = {{"Large", showing("large")}, {"Small", showing("small")}},
-                              .display = Display::Offscreen});
+    Phone phone(LargeAndSmallScenes(sheet));
     const Bitmap first = phone.Screenshot();
 
     // The scene between lets go of the large one's image.
