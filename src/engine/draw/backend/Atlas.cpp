@@ -291,7 +291,10 @@ void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster)
     auto packed = std::make_shared<std::promise<std::shared_ptr<const PackedRaster>>>();
     keptRasters.push_front({key, scale, packed->get_future().share()});
     auto unpacked = std::make_shared<const Raster>(std::move(raster));
-    Queue({[packed, unpacked] { packed->set_value(std::make_shared<const PackedRaster>(*unpacked)); }});
+    Queue({[packed, unpacked] {
+        auto made = std::make_shared<const PackedRaster>(*unpacked);
+        packed->set_value(made->Failed() ? nullptr : std::move(made));
+    }});
     LimitKeptRasters();
 }
 
@@ -305,13 +308,16 @@ std::shared_ptr<const PackedRaster> Atlas::FindKeptRaster(uint64_t key, Vec2 sca
     return keptRasters.front().packed.get();
 }
 
-/// Those still being packed do not count yet.
+/// Those still being packed do not count yet; those that failed go.
 void Atlas::LimitKeptRasters()
 {
     size_t total = 0;
     std::erase_if(keptRasters, [&](const KeptRaster& each) {
-        if (IsReady(each.packed))
-            total += each.packed.get()->Bytes();
+        if (!IsReady(each.packed))
+            return total > KeptBytes;
+        if (!each.packed.get())
+            return true;
+        total += each.packed.get()->Bytes();
         return total > KeptBytes;
     });
 }

@@ -19,7 +19,10 @@ PackedRaster::PackedRaster(const Raster& raster)
         const uLong size = static_cast<uLong>(FirstRow(band + 1) - FirstRow(band)) * width * sizeof(uint32_t);
         uLongf packedSize = compressBound(size);
         std::vector<unsigned char>& packed = bands.emplace_back(packedSize);
-        compress2(packed.data(), &packedSize, rows, size, QuickestPacking);
+        if (compress2(packed.data(), &packedSize, rows, size, QuickestPacking) != Z_OK) {
+            bands.clear();
+            return;
+        }
         packed.resize(packedSize);
         packed.shrink_to_fit();
     }

@@ -15,6 +15,9 @@ public:
 
     explicit PackedRaster(const Raster& raster);
 
+    /// Whether packing failed, for want of memory.
+    bool Failed() const { return bands.empty(); }
+
     size_t Bytes() const;
     /// A raster of its size, still transparent, for `UnpackBand`.
     Raster Blank() const;
