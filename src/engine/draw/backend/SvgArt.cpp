@@ -109,7 +109,7 @@ std::string SvgArt::StandaloneDocument() const
                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 {} {}\" "
                                        "preserveAspectRatio=\"none\">",
                                        shape.size.x, shape.size.y);
-    document += element;
+    document += element.Unpacked();
     if (dependencies.empty()) {
         document += "<defs/>";
     } else {

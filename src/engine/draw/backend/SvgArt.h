@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/backend/PackedText.h"
 #include "engine/draw/backend/SpriteArt.h"
 
 #include <pugixml.hpp>
@@ -44,7 +45,7 @@ private:
     std::string StandaloneDocument() const;
 
     std::shared_ptr<const SvgDefinitions> definitions;
-    std::string element;                   ///< the sprite's own element, as text
+    PackedText element;                    ///< the sprite's own element
     std::vector<std::string> dependencies; ///< the ids of the definitions that it needs, in order
 };
 
