@@ -1,5 +1,6 @@
 #include "engine/draw/Graphics.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/TemporaryFolder.h"
 #include "support/app/FrontEnd.h"
 #include "support/players/DefencePlayer.h"
 #include "support/players/MazePlayer.h"
@@ -147,8 +148,19 @@ private:
     static constexpr const char* FrontEndPart = "front end";
     static constexpr double SmoothFrameMilliseconds = 16.7;
 
+    /// The stand-in back end runs in this process, but keeps what it is sent in a file and no copy of the
+    /// requests, as the installed one does: the memory measured is the app's. Kept in memory, the messages of
+    /// a journey took 6.5 MB.
+    static AppOptions Options(const TemporaryFolder& folder)
+    {
+        return {.product = Product::Combined,
+                .display = Display::Offscreen,
+                .server = {.databaseFile = folder.Path() / "server.sqlite", .recordRequests = false}};
+    }
+
     JourneyFigures& figures;
-    FrontEnd phone{AppOptions{.product = Product::Combined, .display = Display::Offscreen}};
+    TemporaryFolder serverFolder;
+    FrontEnd phone{Options(serverFolder)};
     std::string part = FrontEndPart;
     std::string lastScene = SceneLoader::CurrentName();
     double peakSeen = 0; ///< megabytes

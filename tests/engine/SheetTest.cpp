@@ -2,6 +2,7 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteClips.h"
+#include "engine/draw/backend/PackedBytes.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/Phone.h"
 
@@ -34,6 +35,18 @@ TEST(Sheet, IndexesSpritesAndClips)
     EXPECT_EQ(sheet.Find("dark").Pivot(), Vec2(0.25F, 0));
     EXPECT_EQ(sheet.Find("dark").Borders().bottom, 4);
     EXPECT_FLOAT_EQ(sheet.FindClip("light")->Duration(), 0.3F);
+}
+
+TEST(PackedBytes, GiveBackWhatTheyWereGiven)
+{
+    std::string path;
+    for (int point = 0; point < 2000; ++point)
+        path += fmt::format(" L{} {}", point % 37, point % 11);
+    const std::string withNulls("a\0b\0", 4);
+
+    for (const std::string& text : {std::string(), std::string(Lantern), withNulls, path})
+        EXPECT_EQ(PackedBytes(text).UnpackedText(), text);
+    EXPECT_LT(PackedBytes(path).Bytes(), path.size() / 4);
 }
 
 TEST(Sheet, ReportsWhatIsMissingOnce)

@@ -1,38 +1,38 @@
 #include "engine/draw/backend/PackedRaster.h"
 
-#include <zlib.h>
-
 namespace zelmo {
 namespace {
 
-/// Packing takes about as long as rasterising once more: it is done on a rasteriser's thread, while unpacking
-/// comes on the frame that shows the raster.
-constexpr int QuickestPacking = 1;
+/// The pixels of rows `first` up to `end` of a bitmap, as bytes.
+std::span<std::byte> RowBytes(Bitmap& bitmap, int first, int end)
+{
+    const std::span<uint32_t> pixels(bitmap.Row(first), static_cast<size_t>(end - first) * bitmap.width);
+    return std::as_writable_bytes(pixels);
+}
+
+std::span<const std::byte> RowBytes(const Bitmap& bitmap, int first, int end)
+{
+    const std::span<const uint32_t> pixels(bitmap.Row(first),
+                                           static_cast<size_t>(end - first) * bitmap.width);
+    return std::as_bytes(pixels);
+}
 
 } // namespace
 
 PackedRaster::PackedRaster(const Raster& raster)
     : width(raster.bitmap.width), height(raster.bitmap.height), covers(raster.covers)
 {
-    for (int band = 0; band < Bands; ++band) {
-        const auto* rows = reinterpret_cast<const Bytef*>(raster.bitmap.Row(FirstRow(band)));
-        const uLong size = static_cast<uLong>(FirstRow(band + 1) - FirstRow(band)) * width * sizeof(uint32_t);
-        uLongf packedSize = compressBound(size);
-        std::vector<unsigned char>& packed = bands.emplace_back(packedSize);
-        if (compress2(packed.data(), &packedSize, rows, size, QuickestPacking) != Z_OK) {
-            bands.clear();
-            return;
-        }
-        packed.resize(packedSize);
-        packed.shrink_to_fit();
-    }
+    // Packing takes about as long as rasterising once more: it is done on a rasteriser's thread, while
+    // unpacking comes on the frame that shows the raster.
+    for (int band = 0; band < Bands; ++band)
+        bands.emplace_back(RowBytes(raster.bitmap, FirstRow(band), FirstRow(band + 1)));
 }
 
 size_t PackedRaster::Bytes() const
 {
     size_t bytes = sizeof(*this);
-    for (const std::vector<unsigned char>& band : bands)
-        bytes += band.capacity();
+    for (const PackedBytes& band : bands)
+        bytes += band.Bytes();
     return bytes;
 }
 
@@ -43,9 +43,7 @@ Raster PackedRaster::Blank() const
 
 void PackedRaster::UnpackBand(Bitmap& bitmap, int band) const
 {
-    auto* rows = reinterpret_cast<Bytef*>(bitmap.Row(FirstRow(band)));
-    uLongf size = static_cast<uLongf>(FirstRow(band + 1) - FirstRow(band)) * width * sizeof(uint32_t);
-    uncompress(rows, &size, bands[band].data(), bands[band].size());
+    bands[band].UnpackInto(RowBytes(bitmap, FirstRow(band), FirstRow(band + 1)));
 }
 
 Raster PackedRaster::Unpack() const

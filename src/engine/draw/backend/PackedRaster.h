@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/backend/Artwork.h"
+#include "engine/draw/backend/PackedBytes.h"
 
 #include <vector>
 
@@ -14,9 +15,6 @@ public:
     static constexpr int Bands = 4;
 
     explicit PackedRaster(const Raster& raster);
-
-    /// Whether packing failed, for want of memory.
-    bool Failed() const { return bands.empty(); }
 
     size_t Bytes() const;
     /// A raster of its size, still transparent, for `UnpackBand`.
@@ -32,7 +30,7 @@ private:
     int width;
     int height;
     Rect covers;
-    std::vector<std::vector<unsigned char>> bands;
+    std::vector<PackedBytes> bands;
 };
 
 } // namespace zelmo

@@ -116,7 +116,7 @@ SvgArt::SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
 
 SvgArt::SvgArt(const SpriteShape& shape, Text text, std::shared_ptr<SvgDefinitions> sheetDefinitions)
     : SpriteArt(shape, KeyOf(shape, text, *sheetDefinitions)), definitions(std::move(sheetDefinitions)),
-      text(std::move(text))
+      element(text.element), dependencies(std::move(text.dependencies))
 {
 }
 
@@ -150,12 +150,12 @@ std::string SvgArt::StandaloneDocument() const
                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 {} {}\" "
                                        "preserveAspectRatio=\"none\">",
                                        shape.size.x, shape.size.y);
-    document += text.element;
-    if (text.dependencies.empty()) {
+    document += element.UnpackedText();
+    if (dependencies.empty()) {
         document += "<defs/>";
     } else {
         document += "<defs>";
-        for (const std::string& id : text.dependencies)
+        for (const std::string& id : dependencies)
             document += definitions->byId.at(id);
         document += "</defs>";
     }

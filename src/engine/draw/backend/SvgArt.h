@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/backend/PackedBytes.h"
 #include "engine/draw/backend/SpriteArt.h"
 
 #include <pugixml.hpp>
@@ -55,7 +56,8 @@ private:
     std::string StandaloneDocument() const;
 
     std::shared_ptr<const SvgDefinitions> definitions;
-    Text text;
+    PackedBytes element;
+    std::vector<std::string> dependencies;
 };
 
 } // namespace zelmo
