@@ -3,6 +3,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteClips.h"
 #include "engine/draw/backend/PackedBytes.h"
+#include "engine/draw/backend/SvgArt.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/Phone.h"
 
@@ -47,6 +48,27 @@ TEST(PackedBytes, GiveBackWhatTheyWereGiven)
     for (const std::string& text : {std::string(), std::string(Lantern), withNulls, path})
         EXPECT_EQ(PackedBytes(text).UnpackedText(), text);
     EXPECT_LT(PackedBytes(path).Bytes(), path.size() / 4);
+}
+
+TEST(SvgArt, DrawsTheSameOnceItsTextIsPacked)
+{
+    pugi::xml_document document;
+    document.load_string(R"svg(<svg><defs><radialGradient id="glow"><stop offset="0" stop-color="#3040c0"/>
+        <stop offset="1" stop-color="#3040c0" stop-opacity="0"/></radialGradient></defs>
+        <svg id="halo" width="40" height="30"><circle cx="20" cy="15" r="14" fill="url(#glow)"/>
+        <path d="M2 2L38 28" stroke="#a02020" stroke-width="1.5"/></svg></svg>)svg");
+    const SvgIndex index(document.document_element());
+    SvgArt art({.name = "halo", .size = {40, 30}},
+               document.document_element().find_child_by_attribute("id", "halo"), index,
+               std::make_shared<SvgDefinitions>());
+
+    const Raster before = art.Rasterise(2);
+    art.Pack();
+    const Raster after = art.Rasterise(2);
+
+    ASSERT_EQ(after.bitmap.width, 80);
+    EXPECT_EQ(after.bitmap.pixels, before.bitmap.pixels);
+    EXPECT_NE(std::ranges::count(after.bitmap.pixels, 0u), std::ssize(after.bitmap.pixels));
 }
 
 TEST(Sheet, ReportsWhatIsMissingOnce)

@@ -60,7 +60,9 @@ std::string SheetReader::ReadSprite(pugi::xml_node element, const SvgIndex& inde
         return "needs four numbers in data-slice";
 
     sheet.spriteNames.push_back(shape.name);
-    sheet.sprites.emplace(shape.name, Sprite(std::make_shared<SvgArt>(shape, element, index, definitions)));
+    auto art = std::make_shared<SvgArt>(shape, element, index, definitions);
+    SvgArt::PackLater(art);
+    sheet.sprites.emplace(shape.name, Sprite(std::move(art)));
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include <librsvg/rsvg.h>
 
 #include <bit>
+#include <deque>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -75,6 +77,61 @@ struct Fingerprint {
     }
 };
 
+/// One thread that packs the sprites of the sheets read, one after the other, while there are any.
+class Packer {
+public:
+    ~Packer()
+    {
+        std::future<void> last;
+        {
+            const std::scoped_lock lock(mutex);
+            last = std::move(worker);
+        }
+        if (last.valid())
+            last.wait();
+    }
+
+    void Add(std::weak_ptr<SvgArt> art)
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(std::move(art));
+        if (std::exchange(working, true))
+            return;
+        // A worker that is not working any more takes the lock no more, so waiting for its end is quick.
+        if (worker.valid())
+            worker.wait();
+        worker = std::async(std::launch::async, [this] {
+            while (std::shared_ptr<SvgArt> art = Next())
+                art->Pack();
+        });
+    }
+
+private:
+    std::shared_ptr<SvgArt> Next()
+    {
+        const std::scoped_lock lock(mutex);
+        while (!waiting.empty()) {
+            std::shared_ptr<SvgArt> art = waiting.front().lock();
+            waiting.pop_front();
+            if (art)
+                return art;
+        }
+        working = false;
+        return nullptr;
+    }
+
+    std::mutex mutex;
+    std::deque<std::weak_ptr<SvgArt>> waiting;
+    bool working = false;
+    std::future<void> worker;
+};
+
+Packer& ThePacker()
+{
+    static Packer packer;
+    return packer;
+}
+
 } // namespace
 
 SvgIndex::SvgIndex(pugi::xml_node root)
@@ -116,7 +173,7 @@ SvgArt::SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
 
 SvgArt::SvgArt(const SpriteShape& shape, Text text, std::shared_ptr<SvgDefinitions> sheetDefinitions)
     : SpriteArt(shape, KeyOf(shape, text, *sheetDefinitions)), definitions(std::move(sheetDefinitions)),
-      element(text.element), dependencies(std::move(text.dependencies))
+      dependencies(std::move(text.dependencies)), element(std::move(text.element))
 {
 }
 
@@ -144,13 +201,33 @@ uint64_t SvgArt::KeyOf(const SpriteShape& shape, const Text& text, const SvgDefi
     return KeyFor(fingerprint.value);
 }
 
+void SvgArt::PackLater(const std::shared_ptr<SvgArt>& art)
+{
+    ThePacker().Add(art);
+}
+
+/// Only the packer's thread writes the element, and it reads it while nobody writes.
+void SvgArt::Pack()
+{
+    PackedBytes packed(element);
+    const std::scoped_lock lock(elementMutex);
+    packedElement.emplace(std::move(packed));
+    std::string().swap(element);
+}
+
+std::string SvgArt::ElementText() const
+{
+    const std::scoped_lock lock(elementMutex);
+    return packedElement ? packedElement->UnpackedText() : element;
+}
+
 std::string SvgArt::StandaloneDocument() const
 {
     std::string document = fmt::format("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"0 0 {} {}\" "
                                        "preserveAspectRatio=\"none\">",
                                        shape.size.x, shape.size.y);
-    document += element.UnpackedText();
+    document += ElementText();
     if (dependencies.empty()) {
         document += "<defs/>";
     } else {

@@ -5,6 +5,9 @@
 
 #include <pugixml.hpp>
 
+#include <mutex>
+#include <optional>
+
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +42,12 @@ public:
     SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
            std::shared_ptr<SvgDefinitions> sheetDefinitions);
 
+    /// Its element is held as text until a thread of its own packs it, soon after the sheet was read:
+    /// packing on the threads that read the front end's sheets of actors doubled the time to read them.
+    static void PackLater(const std::shared_ptr<SvgArt>& art);
+    /// Once, on one thread.
+    void Pack();
+
 private:
     /// What it copies of the parsed file.
     struct Text {
@@ -51,13 +60,16 @@ private:
     /// The same for a sprite read again, from this sheet or any other, only if it would look the same.
     static uint64_t KeyOf(const SpriteShape& shape, const Text& text, const SvgDefinitions& sheetDefinitions);
 
+    std::string ElementText() const;
     void Paint(Bitmap& bitmap) const override;
     /// The sprite with only the definitions that it needs: parsing the whole sheet for each would be slow.
     std::string StandaloneDocument() const;
 
     std::shared_ptr<const SvgDefinitions> definitions;
-    PackedBytes element;
     std::vector<std::string> dependencies;
+    mutable std::mutex elementMutex;
+    std::string element; ///< until it is packed
+    std::optional<PackedBytes> packedElement;
 };
 
 } // namespace zelmo
