@@ -58,6 +58,24 @@ bool HasPageOfItsOwn(const AtlasImage& image)
     return std::max(image.blockSize.x, image.blockSize.y) > LargestSharedSide + 2 * AtlasPage::Padding;
 }
 
+/// Whether a job or a kept raster is of that artwork at that scale.
+auto IsOf(uint64_t key, Vec2 scale)
+{
+    return [key, scale](const auto& each) { return each.key == key && each.scale == scale; };
+}
+
+/// Keeps the promise with what `make` makes or with its failure, so that whoever waits learns of it and the
+/// thread goes on.
+template <class Value, class Make>
+void Keep(std::promise<Value>& promise, const Make& make)
+{
+    try {
+        promise.set_value(make());
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+    }
+}
+
 template <class Result>
 bool IsReady(const Result& future)
 {
@@ -284,28 +302,31 @@ void Atlas::EndRehearsal()
 
 void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster)
 {
-    if (raster.bitmap.pixels.size() < LargeRaster ||
-        std::ranges::any_of(keptRasters,
-                            [&](const KeptRaster& each) { return each.key == key && each.scale == scale; }))
+    if (raster.bitmap.pixels.size() < LargeRaster || std::ranges::any_of(keptRasters, IsOf(key, scale)))
         return;
     auto packed = std::make_shared<std::promise<std::shared_ptr<const PackedRaster>>>();
     keptRasters.push_front({key, scale, packed->get_future().share()});
     auto unpacked = std::make_shared<const Raster>(std::move(raster));
-    Queue({[packed, unpacked] { packed->set_value(std::make_shared<const PackedRaster>(*unpacked)); }});
+    // Packing it must not hold up the rasters of the scene's first frames: `Splash`'s first frame waited
+    // for it.
+    Queue({[packed, unpacked] {
+              Keep(*packed, [&] { return std::make_shared<const PackedRaster>(*unpacked); });
+          }},
+          false);
     LimitKeptRasters();
 }
 
 std::shared_ptr<const PackedRaster> Atlas::FindKeptRaster(uint64_t key, Vec2 scale)
 {
-    const auto found = std::ranges::find_if(
-        keptRasters, [&](const KeptRaster& each) { return each.key == key && each.scale == scale; });
-    if (found == keptRasters.end())
+    // One still being packed is not waited for: rasterising it again is as quick.
+    const auto found = std::ranges::find_if(keptRasters, IsOf(key, scale));
+    if (found == keptRasters.end() || !IsReady(found->packed))
         return nullptr;
     keptRasters.splice(keptRasters.begin(), keptRasters, found);
     return keptRasters.front().packed.get();
 }
 
-/// Those still being packed do not count yet.
+/// Those still being packed do not count yet, but go once those kept later fill the bytes.
 void Atlas::LimitKeptRasters()
 {
     size_t total = 0;
@@ -319,7 +340,7 @@ void Atlas::LimitKeptRasters()
 const AtlasImage& Atlas::Note(uint64_t key, Vec2 scale, const std::function<std::future<Raster>()>& start)
 {
     static const AtlasImage Nothing;
-    const auto same = [&](const Job& job) { return job.key == key && job.scale == scale; };
+    const auto same = IsOf(key, scale);
     if (!std::ranges::any_of(noted, same))
         noted.push_back({key, scale, start()});
     return Nothing;
@@ -329,7 +350,7 @@ std::future<Raster> Atlas::OnRasteriser(std::shared_ptr<const Artwork> artwork, 
 {
     auto done = std::make_shared<std::promise<Raster>>();
     Queue({[artwork = std::move(artwork), scale, done] {
-        done->set_value(artwork->RasteriseStretched(scale));
+        Keep(*done, [&] { return artwork->RasteriseStretched(scale); });
     }});
     return done->get_future();
 }
@@ -344,12 +365,13 @@ std::future<Raster> Atlas::OnUnpackers(std::shared_ptr<const PackedRaster> packe
     return unpacking->Unpacked();
 }
 
-void Atlas::Queue(std::vector<std::function<void()>> tasks)
+void Atlas::Queue(std::vector<std::function<void()>> tasks, bool awaited)
 {
     std::erase_if(threads, [](const std::future<void>& thread) { return IsReady(thread); });
     const std::scoped_lock lock(waitingMutex);
-    std::ranges::move(tasks, std::back_inserter(waiting));
-    while (rasterisers < std::min(MostRasterisers, static_cast<int>(waiting.size()))) {
+    std::ranges::move(tasks, std::back_inserter(awaited ? waiting : waitingUnawaited));
+    const auto tasksWaiting = static_cast<int>(waiting.size() + waitingUnawaited.size());
+    while (rasterisers < std::min(MostRasterisers, tasksWaiting)) {
         threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
         ++rasterisers;
     }
@@ -359,12 +381,13 @@ void Atlas::RasteriseWaiting()
 {
     for (;;) {
         std::unique_lock lock(waitingMutex);
-        if (waiting.empty()) {
+        std::deque<std::function<void()>>& next = waiting.empty() ? waitingUnawaited : waiting;
+        if (next.empty()) {
             --rasterisers;
             return;
         }
-        const std::function<void()> task = std::move(waiting.front());
-        waiting.pop_front();
+        const std::function<void()> task = std::move(next.front());
+        next.pop_front();
         lock.unlock();
         task();
     }

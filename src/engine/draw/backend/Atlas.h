@@ -16,7 +16,7 @@ namespace zelmo {
 /// Keeps artworks rasterised in a few large textures, at the scales at which they are shown. When they take
 /// too much memory, the pages of least use are dropped; what is still needed is then rasterised again. It
 /// holds what the scene on the screen draws: from the end of a new scene's first frame on, what the scene
-/// drew is gathered onto as few pages as hold it, a few pages a frame, and the rest is dropped; later in the
+/// drew is gathered onto as few pages as hold it, a page a frame, and the rest is dropped; later in the
 /// scene, once the atlas has grown by a quarter, so is what has not been drawn for a few seconds. An image
 /// that it returns is valid until the frame ends.
 class Atlas {
@@ -71,8 +71,9 @@ private:
     std::future<Raster> OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale);
     /// A raster that a few threads unpack at once.
     std::future<Raster> OnUnpackers(std::shared_ptr<const PackedRaster> packed);
-    /// Hands tasks to the rasterisers' threads.
-    void Queue(std::vector<std::function<void()>> tasks);
+    /// Hands tasks to the rasterisers' threads. Those that nobody waits for, such as packing a raster to
+    /// keep, come after all others.
+    void Queue(std::vector<std::function<void()>> tasks, bool awaited = true);
     /// Does what waits, on one of a few threads, until nothing does.
     void RasteriseWaiting();
     /// Starts making a raster for the end of the rehearsal, unless that is under way.
@@ -100,10 +101,11 @@ private:
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
-    /// Sprites to rasterise wait for at most a few threads, which share the cores and the allocator's arenas
-    /// with the main thread.
+    /// Sprites to rasterise, and rasters to pack and unpack, wait for at most a few threads, which share the
+    /// cores and the allocator's arenas with the main thread.
     std::mutex waitingMutex;
     std::deque<std::function<void()>> waiting;
+    std::deque<std::function<void()>> waitingUnawaited;
     int rasterisers = 0;
     std::vector<std::future<void>> threads;
     struct KeptRaster {

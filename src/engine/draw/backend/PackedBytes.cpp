@@ -10,8 +10,8 @@
 namespace zelmo {
 namespace {
 
-/// Art is packed while a scene is built or on a rasteriser's thread, so speed counts for more than the last
-/// few bytes.
+/// Art is packed soon after it is read or rasterised, on threads that share the cores with the frames, so
+/// speed counts for more than the last few bytes.
 constexpr int FastestLevel = 1;
 
 Bytef* BytesOf(std::span<std::byte> bytes)
@@ -31,7 +31,9 @@ PackedBytes::PackedBytes(std::span<const std::byte> bytes) : size(bytes.size())
     uLongf length = compressBound(bytes.size());
     std::string room(length, '\0');
     const std::span<std::byte> into = std::as_writable_bytes(std::span(room));
-    compressed = compress2(BytesOf(into), &length, BytesOf(bytes), bytes.size(), FastestLevel) == Z_OK;
+    // A short text may come out longer than it went in.
+    compressed = compress2(BytesOf(into), &length, BytesOf(bytes), bytes.size(), FastestLevel) == Z_OK &&
+                 length < bytes.size();
     if (compressed)
         packed = room.substr(0, length); // a copy of the right size: the bound is larger than the bytes
     else

@@ -22,8 +22,7 @@ std::span<const std::byte> RowBytes(const Bitmap& bitmap, int first, int end)
 PackedRaster::PackedRaster(const Raster& raster)
     : width(raster.bitmap.width), height(raster.bitmap.height), covers(raster.covers)
 {
-    // Packing takes about as long as rasterising once more: it is done on a rasteriser's thread, while
-    // unpacking comes on the frame that shows the raster.
+    // Packing takes about as long as rasterising once more, so it is done on a rasteriser's thread.
     for (int band = 0; band < Bands; ++band)
         bands.emplace_back(RowBytes(raster.bitmap, FirstRow(band), FirstRow(band + 1)));
 }

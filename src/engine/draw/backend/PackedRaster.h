@@ -7,9 +7,9 @@
 
 namespace zelmo {
 
-/// A large raster kept in a small part of its memory: the art that a backdrop is made of packs to a twentieth
-/// or less. Its rows are packed in a few bands, which threads can unpack at once. Unpacked, it has the same
-/// bits as before.
+/// A large raster kept in a small part of its memory: the backdrops pack to a fifteenth to a thirtieth. Its
+/// rows are packed in a few bands, which threads can unpack at once. Unpacked, it has the same bits as
+/// before.
 class PackedRaster {
 public:
     static constexpr int Bands = 4;

@@ -209,6 +209,8 @@ void SvgArt::PackLater(const std::shared_ptr<SvgArt>& art)
 /// Only the packer's thread writes the element, and it reads it while nobody writes.
 void SvgArt::Pack()
 {
+    if (const std::scoped_lock lock(elementMutex); packedElement)
+        return;
     PackedBytes packed(element);
     const std::scoped_lock lock(elementMutex);
     packedElement.emplace(std::move(packed));

@@ -42,10 +42,10 @@ public:
     SvgArt(SpriteShape shape, pugi::xml_node node, const SvgIndex& index,
            std::shared_ptr<SvgDefinitions> sheetDefinitions);
 
-    /// Its element is held as text until a thread of its own packs it, soon after the sheet was read:
-    /// packing on the threads that read the front end's sheets of actors doubled the time to read them.
+    /// Its element is held as text until the one thread that packs sprites has packed it, soon after it was
+    /// read: packing on the threads that read the front end's sheets of actors doubled the time to read them.
     static void PackLater(const std::shared_ptr<SvgArt>& art);
-    /// Once, on one thread.
+    /// On one thread; again, it does nothing.
     void Pack();
 
 private:
