@@ -285,11 +285,11 @@ TEST_F(Draw, MemoryStaysBoundedWhileWhatIsShownStaysRight)
 TEST_F(Draw, ASheetReadAgainIsFoundInTheAtlasOnlyWhereItLooksTheSame)
 {
     // Larger than a shared page holds, so that each raster takes a page of its own.
-    const auto painted = [](const char* color) {
+    const auto painted = [](const char* color, const char* rectangle = "") {
         return fmt::format("<svg data-units='1'><defs><linearGradient id='paint'><stop stop-color='{}'/>"
                            "</linearGradient></defs><svg id='s' width='1100' height='1100'>"
-                           "<rect width='1100' height='1100' fill='url(#paint)'/></svg></svg>",
-                           color);
+                           "<rect width='1100' height='1100' fill='url(#paint)' {}/></svg></svg>",
+                           color, rectangle);
     };
     auto& shown = scene.Add("Sprite").Add<SpriteRenderer>(Sheet::Parse("painted", painted("#f00")).Find("s"));
     EXPECT_EQ(ColorsAt({{0, 0}}), "ff0000");
@@ -302,6 +302,10 @@ TEST_F(Draw, ASheetReadAgainIsFoundInTheAtlasOnlyWhereItLooksTheSame)
     // The sprite's own text is the same, but what it refers to is not.
     shown.sprite = Sheet::Parse("painted", painted("#0f0")).Find("s");
     EXPECT_EQ(ColorsAt({{0, 0}}), "00ff00");
+
+    // And what it refers to is the same, but its own text is not.
+    shown.sprite = Sheet::Parse("painted", painted("#0f0", "opacity='0.5'")).Find("s");
+    EXPECT_NE(ColorsAt({{0, 0}}), "00ff00");
 }
 
 /// The scenes "Large" and "Small", each of which shows the sheet's sprite of that name.
