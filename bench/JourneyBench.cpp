@@ -43,6 +43,12 @@ double ResidentMegabytes()
     return StatusKilobytes("VmRSS") / 1024;
 }
 
+/// Of the resident memory, what is not a page of a file, such as a library's code.
+double AnonymousMegabytes()
+{
+    return StatusKilobytes("RssAnon") / 1024;
+}
+
 /// What the program holds of the memory that it has allocated, without what it has freed.
 double AllocatedMegabytes()
 {
@@ -217,6 +223,7 @@ void Journeys(benchmark::State& state)
     constexpr int JourneyCount = 3;
     for ([[maybe_unused]] auto _ : state) {
         state.counters["resident MB before"] = ResidentMegabytes();
+        state.counters["anonymous MB before"] = AnonymousMegabytes();
         std::vector<JourneyFigures> journeys;
         for (int journey = 0; journey < JourneyCount; ++journey) {
             journeys.push_back(MeasureJourney());
@@ -226,6 +233,7 @@ void Journeys(benchmark::State& state)
             state.counters[fmt::format("texture MB {}", journey + 1)] = journeys.back().mostTextureMegabytes;
         }
         state.counters["resident MB after"] = ResidentMegabytes();
+        state.counters["anonymous MB after"] = AnonymousMegabytes();
         state.counters["allocated MB after"] = AllocatedMegabytes();
         ReportFrames(state, journeys.front());
         ReportSceneChanges(state, journeys.front());

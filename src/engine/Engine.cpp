@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Keyring.h"
 #include "engine/platform/Links.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowShape.h"
 #include "engine/platform/backend/FramePacer.h"
@@ -52,6 +53,14 @@ void SetUpDevice(const EngineOptions& options)
         Links::Receive(options.link);
 }
 
+/// Gives the system back what the allocator keeps of the memory that was freed before it went.
+struct GiveBackWhenGone {
+    GiveBackWhenGone() = default;
+    GiveBackWhenGone(const GiveBackWhenGone&) = delete;
+    GiveBackWhenGone& operator=(const GiveBackWhenGone&) = delete;
+    ~GiveBackWhenGone() { Memory::GiveBackFreed(); }
+};
+
 } // namespace
 
 int RunNumber()
@@ -63,6 +72,7 @@ int RunNumber()
 struct Engine::Modules {
     explicit Modules(EngineOptions given) : options(std::move(given)) {}
 
+    GiveBackWhenGone giveBack; ///< last to go, after everything that the engine held
     EngineOptions options;
     Time time{WallStart(options)};
     Random random{options.seed};

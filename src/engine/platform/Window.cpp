@@ -110,7 +110,6 @@ Window::~Window()
         SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    Memory::GiveBackFreed();
 }
 
 bool Window::Create(const std::string& title, std::function<void()> onDisplayLost)
