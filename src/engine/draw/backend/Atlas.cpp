@@ -370,8 +370,10 @@ void Atlas::Queue(std::vector<std::function<void()>> tasks, bool awaited)
     std::erase_if(threads, [](const std::future<void>& thread) { return IsReady(thread); });
     const std::scoped_lock lock(waitingMutex);
     std::ranges::move(tasks, std::back_inserter(awaited ? waiting : waitingUnawaited));
+    // A thread that is busy, packing a kept raster say, takes no task until it is done: `Splash`'s first
+    // frame waited 9 ms for a raster of 1 ms behind the packing of its backdrop.
     const auto tasksWaiting = static_cast<int>(waiting.size() + waitingUnawaited.size());
-    while (rasterisers < std::min(MostRasterisers, tasksWaiting)) {
+    while (rasterisers < std::min(MostRasterisers, busyRasterisers + tasksWaiting)) {
         threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
         ++rasterisers;
     }
@@ -379,8 +381,8 @@ void Atlas::Queue(std::vector<std::function<void()>> tasks, bool awaited)
 
 void Atlas::RasteriseWaiting()
 {
+    std::unique_lock lock(waitingMutex);
     for (;;) {
-        std::unique_lock lock(waitingMutex);
         std::deque<std::function<void()>>& next = waiting.empty() ? waitingUnawaited : waiting;
         if (next.empty()) {
             --rasterisers;
@@ -388,8 +390,11 @@ void Atlas::RasteriseWaiting()
         }
         const std::function<void()> task = std::move(next.front());
         next.pop_front();
+        ++busyRasterisers;
         lock.unlock();
         task();
+        lock.lock();
+        --busyRasterisers;
     }
 }
 

@@ -107,6 +107,7 @@ private:
     std::deque<std::function<void()>> waiting;
     std::deque<std::function<void()>> waitingUnawaited;
     int rasterisers = 0;
+    int busyRasterisers = 0; ///< of those, the ones doing a task
     std::vector<std::future<void>> threads;
     struct KeptRaster {
         uint64_t key;
