@@ -20,6 +20,9 @@ constexpr size_t LeastSceneBudget = 32 << 20;
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
 constexpr double RecentSeconds = 3;
+/// A spare page is kept only while the atlas holds no more than this: in the front end's scenes, far below
+/// the peak of the games' levels, where the atlas holds two or three times as much.
+constexpr size_t SpareWithin = 16 << 20;
 constexpr size_t MaxJobs = 2;
 constexpr int MostRasterisers = 4;
 /// Rasters with this many pixels or more are kept packed after their images have gone, up to a total of
@@ -157,9 +160,26 @@ void Atlas::EndFrame()
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
         if (usefulness(*page) >= std::pair(frame, WellUsed))
-            return;
+            break;
         Drop(page);
     }
+
+    if (!HasRoomForSpare())
+        spare.clear();
+    else if (lastStoreFrame != frame && frame != sceneFirstFrame &&
+             std::ranges::none_of(pages, &AtlasPage::leaving))
+        MakeSparePage();
+}
+
+void Atlas::MakeSparePage()
+{
+    if (spare.empty() && HasRoomForSpare())
+        spare.emplace_back(PageSide, PageSide);
+}
+
+bool Atlas::HasRoomForSpare() const
+{
+    return Bytes() <= SpareWithin;
 }
 
 const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
@@ -228,6 +248,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 
 AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, Raster raster)
 {
+    lastStoreFrame = frame;
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     KeepLargeRaster(key, scale, std::move(raster));
@@ -248,7 +269,15 @@ AtlasImage Atlas::Place(const Raster& raster)
         if (const auto image = page.Add(raster))
             return *image;
     }
-    return *pages.emplace_back(PageSide, PageSide).Add(raster);
+    return *NewPage().Add(raster);
+}
+
+AtlasPage& Atlas::NewPage()
+{
+    if (spare.empty())
+        return pages.emplace_back(PageSide, PageSide);
+    pages.splice(pages.end(), spare);
+    return pages.back();
 }
 
 const AtlasImage& Atlas::Use(AtlasImage& image)
@@ -402,7 +431,14 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
 {
     std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
     std::erase(staged, &*page);
-    pages.erase(page);
+    // A shared page that goes is as good as a new one, and costs nothing to make.
+    const bool shared = page->Pixels().width == PageSide && page->Pixels().height == PageSide;
+    if (shared && spare.empty() && Bytes() - page->Bytes() <= SpareWithin) {
+        page->Clear();
+        spare.splice(spare.end(), pages, page);
+    } else {
+        pages.erase(page);
+    }
 }
 
 void Atlas::KeepDrawnSince(uint64_t firstFrame)
@@ -419,7 +455,14 @@ void Atlas::MoveOffLeavingPages()
     // off one page only: the atlas then holds no more than that page twice, and the peak of the longest level
     // was 3 to 9 MB lower than with two. A page with nothing to keep goes at once, and one that keeps all it
     // holds stays: moving it would only copy it, and the copy would wait for the frame's drawing.
+    // Those go first, so that a page that one of them leaves spare takes what is moved.
     constexpr int PagesMovedInAFrame = 1;
+    for (auto page = pages.begin(); page != pages.end();) {
+        const auto next = std::next(page);
+        if (page->leaving && KeptOn(*page).empty())
+            Drop(page);
+        page = next;
+    }
     int moved = 0;
     for (auto page = pages.begin(); page != pages.end();) {
         const auto next = std::next(page);
@@ -471,7 +514,7 @@ AtlasImage Atlas::Move(const AtlasImage& image, const TextureCopier& fromItsPage
             if (const auto copy = page.AddCopy(image, fromItsPage))
                 return *copy;
         }
-        return *pages.emplace_back(PageSide, PageSide).AddCopy(image, fromItsPage);
+        return *NewPage().AddCopy(image, fromItsPage);
     }();
     AtlasPage& page = *moved.page;
     page.lastFrame = std::max(page.lastFrame, image.lastFrame);

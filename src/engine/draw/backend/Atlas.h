@@ -48,6 +48,11 @@ public:
     /// An image whose pixels match the screen's one to one.
     const AtlasImage& Exact(const Artwork& artwork, float scale);
 
+    /// Makes the next page that will be needed, if there is room for it, while nothing waits: making one
+    /// costs the software driver 3 to 7 ms, which a scene change could not spare.
+    void MakeSparePage();
+
+    /// The bytes of its pages, without the spare one.
     size_t Bytes() const;
     /// Counts the frames drawn.
     uint64_t Frame() const { return frame; }
@@ -80,6 +85,9 @@ private:
     const AtlasImage& Note(uint64_t key, Vec2 scale, const std::function<std::future<Raster>()>& start);
     AtlasImage& Store(uint64_t key, Vec2 scale, Raster raster);
     AtlasImage Place(const Raster& raster);
+    /// A shared page, the spare one if there is one.
+    AtlasPage& NewPage();
+    bool HasRoomForSpare() const;
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
     /// A page of its own for an image made while the frame is drawn: writing into a page that the frame has
@@ -98,6 +106,8 @@ private:
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     std::list<AtlasPage> pages;
+    std::list<AtlasPage> spare; ///< one blank shared page at most, made ahead or let go of
+    uint64_t lastStoreFrame = 0;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
