@@ -182,17 +182,22 @@ bool Atlas::HasRoomForSpare() const
     return Bytes() <= SpareWithin;
 }
 
-const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
+Atlas::Scales Atlas::ScalesFor(const Artwork& artwork, Vec2 scale)
 {
     if (!artwork.Stretches())
         scale = Vec2(std::max(scale.x, scale.y));
     const Vec2 largest(Limited(artwork, artwork.LargestScale()));
     const Vec2 shown = glm::min(glm::max(Vec2(SmallestScale), scale), largest);
     const Vec2 least = shown / UnnoticedMagnification;
+    return {shown, least, glm::min(NextStep(least * SameScale), largest)};
+}
+
+const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
+{
+    const auto [shown, least, step] = ScalesFor(artwork, scale);
     if (AtlasImage* image = Smallest(artwork.Key(), least, shown * UnnoticedReduction))
         return Use(*image);
 
-    const Vec2 step = glm::min(NextStep(least * SameScale), largest);
     AtlasImage* standIn =
         Smallest(artwork.Key(), shown / UnnoticedReduction, Vec2(std::numeric_limits<float>::max()));
     std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
@@ -208,6 +213,21 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
     if (shared && rehearsing)
         return Note(artwork.Key(), step, [&] { return OnRasteriser(std::move(shared), step); });
     return Use(Store(artwork.Key(), step, artwork.RasteriseStretched(step)));
+}
+
+void Atlas::Foresee(const Artwork& artwork, Vec2 scale)
+{
+    const auto [shown, least, step] = ScalesFor(artwork, scale);
+    const uint64_t key = artwork.Key();
+    if (Smallest(key, least, shown * UnnoticedReduction) || std::ranges::any_of(keptRasters, IsOf(key, step)))
+        return;
+    std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
+    if (!shared)
+        return;
+
+    KeepPackedLater(key, step, [shared = std::move(shared), step] {
+        return std::make_shared<const PackedRaster>(shared->RasteriseStretched(step));
+    });
 }
 
 const AtlasImage& Atlas::Exact(const Artwork& artwork, float scale)
@@ -333,15 +353,17 @@ void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster)
 {
     if (raster.bitmap.pixels.size() < LargeRaster || std::ranges::any_of(keptRasters, IsOf(key, scale)))
         return;
+    auto unpacked = std::make_shared<const Raster>(std::move(raster));
+    KeepPackedLater(key, scale, [unpacked] { return std::make_shared<const PackedRaster>(*unpacked); });
+}
+
+void Atlas::KeepPackedLater(uint64_t key, Vec2 scale,
+                            std::function<std::shared_ptr<const PackedRaster>()> pack)
+{
     auto packed = std::make_shared<std::promise<std::shared_ptr<const PackedRaster>>>();
     keptRasters.push_front({key, scale, packed->get_future().share()});
-    auto unpacked = std::make_shared<const Raster>(std::move(raster));
-    // Packing it must not hold up the rasters of the scene's first frames: `Splash`'s first frame waited
-    // for it.
-    Queue({[packed, unpacked] {
-              Keep(*packed, [&] { return std::make_shared<const PackedRaster>(*unpacked); });
-          }},
-          false);
+    // Packing must not hold up the rasters of the scene's first frames: `Splash`'s first frame waited for it.
+    Queue({[packed, pack = std::move(pack)] { Keep(*packed, pack); }}, false);
     LimitKeptRasters();
 }
 

@@ -45,6 +45,9 @@ public:
     /// The same along each axis, for an artwork stretched out of its shape. One that does not stretch is
     /// rasterised for the larger of the two.
     const AtlasImage& Near(const Artwork& artwork, Vec2 scale);
+    /// Rasterises the artwork at what `Near` would make for `scale`, on one of the threads once nothing
+    /// waits, and keeps the raster packed: a later scene that shows it then only unpacks and places it.
+    void Foresee(const Artwork& artwork, Vec2 scale);
     /// An image whose pixels match the screen's one to one.
     const AtlasImage& Exact(const Artwork& artwork, float scale);
 
@@ -64,12 +67,21 @@ private:
         std::future<Raster> raster;
     };
 
+    /// The scales at which `Near` looks for an image of the artwork and makes one.
+    struct Scales {
+        Vec2 shown;
+        Vec2 least; ///< the smallest that looks sharp
+        Vec2 step;  ///< the one at which a new image is rasterised
+    };
+    static Scales ScalesFor(const Artwork& artwork, Vec2 scale);
     /// The image with the fewest pixels whose scale lies between the two along each axis.
     AtlasImage* Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale);
     /// Packs a large raster on a rasteriser's thread and keeps it, as a later scene may show it again at the
     /// same scale.
     void KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster);
+    /// Keeps what `pack` makes on a rasteriser's thread, after every raster that is awaited.
+    void KeepPackedLater(uint64_t key, Vec2 scale, std::function<std::shared_ptr<const PackedRaster>()> pack);
     std::shared_ptr<const PackedRaster> FindKeptRaster(uint64_t key, Vec2 scale);
     void LimitKeptRasters();
     /// A raster that one of a few threads will make, in the order asked for.
