@@ -362,6 +362,37 @@ TEST(Atlas, ShowsALargeSpriteAgainFromWhatItKeptToTheSameBits)
     EXPECT_TRUE(phone.Screenshot().pixels == first.pixels);
 }
 
+TEST(Atlas, ForeseeingASpriteShowsNothingAndItsFirstShowingLooksTheSame)
+{
+    const Sheet sheet = Sheet::Parse("rings", R"svg(<svg data-units="1">
+        <defs><radialGradient id="rings"><stop stop-color="#f0c"/><stop offset="1" stop-color="#0c6"/></radialGradient></defs>
+        <svg id="large" width="601" height="533"><ellipse cx="300" cy="260" rx="290" ry="250" fill="url(#rings)"/></svg>
+        <svg id="small" width="50" height="50"/>
+    </svg>)svg");
+    // The screenshots of the small scene, foreseeing the large sprite or not, and of the large one after it.
+    const auto screenshots = [&](bool foreseeing) {
+        EngineOptions options = LargeAndSmallScenes(sheet);
+        std::ranges::rotate(options.scenes, options.scenes.begin() + 1);
+        if (foreseeing)
+            options.scenes.front().build = [&, small = options.scenes.front().build](Scene& scene) {
+                small(scene);
+                // As large as the large scene's camera shows it.
+                scene.Add("Sketch").Add<Sketch>([&](Painter& painter) {
+                    const Sprite large = sheet.Find("large");
+                    painter.Foresee(large, Rect::Around(Vec2(0), large.Size() * Screen::Height() / 720.0F));
+                });
+            };
+        Phone phone(options);
+        phone.Step(10);
+        const Bitmap small = phone.Screenshot();
+        SceneLoader::Load("Large");
+        phone.Step();
+        return std::pair(small.pixels, phone.Screenshot().pixels);
+    };
+
+    EXPECT_TRUE(screenshots(true) == screenshots(false));
+}
+
 TEST(Atlas, LetsGoWithinASceneOfWhatWasNotDrawnForAFewSeconds)
 {
     constexpr size_t Megabyte = 1 << 20;

@@ -46,6 +46,7 @@ void Graphics::PrepareFirstFrame()
     PaintWithoutDrawing(cameras);
     WarmUpDriver();
     gpu->atlas.EndRehearsal();
+    gpu->atlas.MakeSparePage();
 }
 
 /// The pixel drawn into goes with the first frame, which clears the whole window before it draws.

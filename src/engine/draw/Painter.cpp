@@ -281,6 +281,17 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, 
     DrawPart(ImageOf(sprite, unitsPerPixel), PartOf(rect, part), part, color);
 }
 
+void Painter::Foresee(const Sprite& sprite, const Rect& rect)
+{
+    // A rehearsal gathers what its frame waits for, which comes first.
+    if (!sprite || rehearsal)
+        return;
+    const Vec2 unitsPerPixel = glm::abs(rect.Size()) / sprite.PixelSize();
+    if (unitsPerPixel.x <= 0 || unitsPerPixel.y <= 0)
+        return;
+    gpu.atlas.Foresee(*sprite.Art(), AtlasScale(unitsPerPixel));
+}
+
 void Painter::DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline)
 {
     if (text.Text().empty() || text.Style().size <= 0 || color.a <= 0)
@@ -361,11 +372,16 @@ const AtlasImage& Painter::ImageOf(const Sprite& sprite, float unitsPerPixel)
 
 const AtlasImage& Painter::ImageOf(const Sprite& sprite, Vec2 unitsPerPixel)
 {
+    return gpu.atlas.Near(*sprite.Art(), AtlasScale(unitsPerPixel));
+}
+
+Vec2 Painter::AtlasScale(Vec2 unitsPerPixel) const
+{
     const Vec2 scale =
         unitsPerPixel * Vec2(glm::length(state.transform.xAxis), glm::length(state.transform.yAxis));
     if (std::max(scale.x, scale.y) > StretchedOutOfShape * std::min(scale.x, scale.y))
-        return gpu.atlas.Near(*sprite.Art(), scale);
-    return ImageOf(sprite, std::max(unitsPerPixel.x, unitsPerPixel.y));
+        return scale;
+    return Vec2(std::max(unitsPerPixel.x, unitsPerPixel.y) * state.transform.LargestScale());
 }
 
 void Painter::DrawPatches(const AtlasImage& image, const Rect& outer, const Rect& inner,

@@ -83,6 +83,10 @@ public:
     /// Shows `amount` (0 to 1) of the sprite.
     void DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, float amount, Color color = White);
 
+    /// Draws nothing, but has the sprite rasterised ahead, as `DrawSprite` would need it for `rect`, so that
+    /// a later scene that draws it there does not wait for it.
+    void Foresee(const Sprite& sprite, const Rect& rect);
+
     /// Aligns the text in `box` as its style says. It is not clipped to the box.
     void DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline = {});
 
@@ -95,6 +99,8 @@ private:
     const AtlasImage& ImageOf(const Sprite& sprite, float unitsPerPixel);
     /// For a sprite shown at `unitsPerPixel` along each of its axes.
     const AtlasImage& ImageOf(const Sprite& sprite, Vec2 unitsPerPixel);
+    /// The scale along each axis at which the atlas is asked for a sprite shown at `unitsPerPixel`.
+    Vec2 AtlasScale(Vec2 unitsPerPixel) const;
     void DrawRounded(const Rect& rect, RoundedShape shape, Color color);
     void DrawTextLine(const TextLine& line, float outlineWidth, Color color);
     void DrawPatches(const AtlasImage& image, const Rect& outer, const Rect& inner, const Rect& innerPart,

@@ -5,6 +5,7 @@
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -22,7 +23,8 @@ namespace {
 struct Entry {
     std::once_flag read;
     std::shared_ptr<const Sheet> sheet;
-    uint64_t lastLoaded = 0; ///< the release pass before which it was last loaded
+    std::atomic<bool> isRead = false; ///< `sheet` is set, and no thread writes it any more
+    uint64_t lastLoaded = 0;          ///< the release pass before which it was last loaded
 };
 
 struct Registry {
@@ -47,8 +49,8 @@ void Release(uint64_t loadedBefore)
     const std::scoped_lock lock(registry.mutex);
     std::erase_if(registry.entries, [&](const auto& named) {
         const Entry& entry = *named.second;
-        return entry.sheet && entry.lastLoaded < loadedBefore && entry.sheet.use_count() == 1 &&
-               entry.sheet->IsUnused();
+        return entry.isRead.load(std::memory_order_acquire) && entry.lastLoaded < loadedBefore &&
+               entry.sheet.use_count() == 1 && entry.sheet->IsUnused();
     });
     ++registry.passes;
 }
@@ -71,7 +73,10 @@ std::shared_ptr<const Sheet> Sheet::Share(std::string_view name)
     entry->lastLoaded = registry.passes;
     // Reading one sheet in the background must not hold up the main thread's look-ups of others.
     lock.unlock();
-    std::call_once(entry->read, [&] { entry->sheet = std::make_shared<const Sheet>(Read(key)); });
+    std::call_once(entry->read, [&] {
+        entry->sheet = std::make_shared<const Sheet>(Read(key));
+        entry->isRead.store(true, std::memory_order_release);
+    });
     return entry->sheet;
 }
 

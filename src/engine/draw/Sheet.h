@@ -33,8 +33,9 @@ public:
     /// The same, kept for as long as the pointer is.
     static std::shared_ptr<const Sheet> Share(std::string_view name);
     /// Lets go of the sheets that were not loaded lately and whose sprites and clips only they themselves
-    /// hold, so that their parsed files are freed; such a sheet is read again when it is next loaded. For the
-    /// main thread, while no other thread loads sheets and no reference that `Load` returned is still in use.
+    /// hold, so that their parsed files are freed; such a sheet is read again when it is next loaded. One
+    /// that another thread is still reading stays. For the main thread, while no reference that `Load`
+    /// returned is still in use.
     static void ReleaseUnused();
     /// The same, also for the sheets loaded lately.
     static void ReleaseAllUnused();

@@ -24,6 +24,8 @@ void Image::Draw(Painter& painter, const Rect& area)
         DrawSprite(painter, area);
     else if (plain)
         DrawRectangle(painter, FilledPart(area));
+    if (foreseen)
+        painter.Foresee(foreseen, PlaceOf(foreseen, area));
 }
 
 void Image::DrawSprite(Painter& painter, const Rect& area) const
@@ -33,12 +35,18 @@ void Image::DrawSprite(Painter& painter, const Rect& area) const
         return;
     }
 
-    const Vec2 ratio = area.Size() / sprite.PixelSize();
-    const Vec2 size = keepAspect ? sprite.PixelSize() * std::min(ratio.x, ratio.y) : area.Size();
+    const Rect place = PlaceOf(sprite, area);
     if (fillAmount >= 1)
-        painter.DrawSprite(sprite, Rect::Around(area.Centre(), size), color);
+        painter.DrawSprite(sprite, place, color);
     else
-        painter.DrawFilled(sprite, Rect::Around(area.Centre(), size), fillFrom, Clamp01(fillAmount), color);
+        painter.DrawFilled(sprite, place, fillFrom, Clamp01(fillAmount), color);
+}
+
+Rect Image::PlaceOf(const Sprite& shown, const Rect& area) const
+{
+    const Vec2 ratio = area.Size() / shown.PixelSize();
+    const Vec2 size = keepAspect ? shown.PixelSize() * std::min(ratio.x, ratio.y) : area.Size();
+    return Rect::Around(area.Centre(), size);
 }
 
 void Image::DrawRectangle(Painter& painter, const Rect& area) const

@@ -25,6 +25,9 @@ public:
     bool keepAspect = true; ///< fits an unsliced sprite into the box without stretching it
     float fillAmount = 1;   ///< the part that shows; only a sprite can be filled radially
     FillFrom fillFrom = FillFrom::Left;
+    /// A sprite that a later scene shows in a box of this size, kept to its aspect as this one's is: it is
+    /// rasterised ahead, off the main thread, so that its first showing does not wait for it.
+    Sprite foreseen;
 
     /// These three are for the plain rectangle.
     float radius = 0;
@@ -44,6 +47,8 @@ public:
 
 private:
     void DrawSprite(Painter& painter, const Rect& area) const;
+    /// Where an unsliced sprite shows in the area.
+    Rect PlaceOf(const Sprite& shown, const Rect& area) const;
     void DrawRectangle(Painter& painter, const Rect& area) const;
     Rect FilledPart(Rect area) const;
 

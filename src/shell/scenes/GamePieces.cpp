@@ -60,6 +60,13 @@ void ReadActorSheets()
         reader.wait();
 }
 
+/// The reading that `ReadActorSheetsAhead` started, until a board waits for it.
+std::future<void>& ReadingAhead()
+{
+    static std::future<void> reading;
+    return reading;
+}
+
 void AddActor(SceneObject& picture, const Actor& actor)
 {
     const Sprite sprite = Sprite::Load(actor.sheet, actor.sprite);
@@ -134,8 +141,17 @@ UiRect& PutAtCardEnd(UiRect& box)
     return box;
 }
 
+void ReadActorSheetsAhead()
+{
+    if (!ReadingAhead().valid())
+        ReadingAhead() = std::async(std::launch::async, ReadActorSheets);
+}
+
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign)
 {
+    if (ReadingAhead().valid())
+        ReadingAhead().get();
+    // Those read ahead are only looked up, unless they were let go of since.
     ReadActorSheets();
     AddStatusPanel(form);
     // Under the locks, what opens them.

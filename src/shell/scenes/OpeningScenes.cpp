@@ -114,7 +114,13 @@ void BuildSplash(Scene& scene)
     controller.Add<AutoAuthenticator>();
 
     SceneObject& canvas = AddCanvas(scene, Orientation::Portrait);
-    canvas.AddChild("Backdrop").Add<Image>(Art("night")).keepAspect = false;
+    auto& backdrop = canvas.AddChild("Backdrop").Add<Image>(Art("night"));
+    backdrop.keepAspect = false;
+    // The introduction's backdrop, of the same size: rasterising it held up the introduction's first frame.
+    backdrop.foreseen = Art("backdrop");
+    // Reading them held up the first frame of the front end after the introduction by about 15 ms. Read
+    // while the splash shows, they outlast the introduction's scene change.
+    ReadActorSheetsAhead();
     SceneObject& column = MakeView(Centred(AddColumn(canvas, "Brand"))).SetActive(true);
     column.Get<Entrance>()->card = AddLogo(column, 68, White);
     AddLabel(column, "Text_Tagline", "Tagline", {.color = White});

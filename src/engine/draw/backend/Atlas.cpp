@@ -20,6 +20,9 @@ constexpr size_t LeastSceneBudget = 32 << 20;
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
 constexpr double RecentSeconds = 3;
+/// A spare page is kept only while the atlas holds no more than this: in the front end's scenes, far below
+/// the peak of the games' levels, where the atlas holds two or three times as much.
+constexpr size_t SpareWithin = 16 << 20;
 constexpr size_t MaxJobs = 2;
 constexpr int MostRasterisers = 4;
 /// Rasters with this many pixels or more are kept packed after their images have gone, up to a total of
@@ -157,22 +160,44 @@ void Atlas::EndFrame()
     while (Bytes() > MemoryBudget) {
         const auto page = std::ranges::min_element(pages, {}, usefulness);
         if (usefulness(*page) >= std::pair(frame, WellUsed))
-            return;
+            break;
         Drop(page);
     }
+
+    if (!HasRoomForSpare())
+        spare.clear();
+    else if (lastStoreFrame != frame && frame != sceneFirstFrame &&
+             std::ranges::none_of(pages, &AtlasPage::leaving))
+        MakeSparePage();
 }
 
-const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
+void Atlas::MakeSparePage()
+{
+    if (spare.empty() && HasRoomForSpare())
+        spare.emplace_back(PageSide, PageSide);
+}
+
+bool Atlas::HasRoomForSpare() const
+{
+    return Bytes() <= SpareWithin;
+}
+
+Atlas::Scales Atlas::ScalesFor(const Artwork& artwork, Vec2 scale)
 {
     if (!artwork.Stretches())
         scale = Vec2(std::max(scale.x, scale.y));
     const Vec2 largest(Limited(artwork, artwork.LargestScale()));
     const Vec2 shown = glm::min(glm::max(Vec2(SmallestScale), scale), largest);
     const Vec2 least = shown / UnnoticedMagnification;
+    return {shown, least, glm::min(NextStep(least * SameScale), largest)};
+}
+
+const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
+{
+    const auto [shown, least, step] = ScalesFor(artwork, scale);
     if (AtlasImage* image = Smallest(artwork.Key(), least, shown * UnnoticedReduction))
         return Use(*image);
 
-    const Vec2 step = glm::min(NextStep(least * SameScale), largest);
     AtlasImage* standIn =
         Smallest(artwork.Key(), shown / UnnoticedReduction, Vec2(std::numeric_limits<float>::max()));
     std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
@@ -188,6 +213,21 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
     if (shared && rehearsing)
         return Note(artwork.Key(), step, [&] { return OnRasteriser(std::move(shared), step); });
     return Use(Store(artwork.Key(), step, artwork.RasteriseStretched(step)));
+}
+
+void Atlas::Foresee(const Artwork& artwork, Vec2 scale)
+{
+    const auto [shown, least, step] = ScalesFor(artwork, scale);
+    const uint64_t key = artwork.Key();
+    if (Smallest(key, least, shown * UnnoticedReduction) || std::ranges::any_of(keptRasters, IsOf(key, step)))
+        return;
+    std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
+    if (!shared)
+        return;
+
+    KeepPackedLater(key, step, [shared = std::move(shared), step] {
+        return std::make_shared<const PackedRaster>(shared->RasteriseStretched(step));
+    });
 }
 
 const AtlasImage& Atlas::Exact(const Artwork& artwork, float scale)
@@ -228,6 +268,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 
 AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, Raster raster)
 {
+    lastStoreFrame = frame;
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     KeepLargeRaster(key, scale, std::move(raster));
@@ -248,7 +289,15 @@ AtlasImage Atlas::Place(const Raster& raster)
         if (const auto image = page.Add(raster))
             return *image;
     }
-    return *pages.emplace_back(PageSide, PageSide).Add(raster);
+    return *NewPage().Add(raster);
+}
+
+AtlasPage& Atlas::NewPage()
+{
+    if (spare.empty())
+        return pages.emplace_back(PageSide, PageSide);
+    pages.splice(pages.end(), spare);
+    return pages.back();
 }
 
 const AtlasImage& Atlas::Use(AtlasImage& image)
@@ -304,15 +353,17 @@ void Atlas::KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster)
 {
     if (raster.bitmap.pixels.size() < LargeRaster || std::ranges::any_of(keptRasters, IsOf(key, scale)))
         return;
+    auto unpacked = std::make_shared<const Raster>(std::move(raster));
+    KeepPackedLater(key, scale, [unpacked] { return std::make_shared<const PackedRaster>(*unpacked); });
+}
+
+void Atlas::KeepPackedLater(uint64_t key, Vec2 scale,
+                            std::function<std::shared_ptr<const PackedRaster>()> pack)
+{
     auto packed = std::make_shared<std::promise<std::shared_ptr<const PackedRaster>>>();
     keptRasters.push_front({key, scale, packed->get_future().share()});
-    auto unpacked = std::make_shared<const Raster>(std::move(raster));
-    // Packing it must not hold up the rasters of the scene's first frames: `Splash`'s first frame waited
-    // for it.
-    Queue({[packed, unpacked] {
-              Keep(*packed, [&] { return std::make_shared<const PackedRaster>(*unpacked); });
-          }},
-          false);
+    // Packing must not hold up the rasters of the scene's first frames: `Splash`'s first frame waited for it.
+    Queue({[packed, pack = std::move(pack)] { Keep(*packed, pack); }}, false);
     LimitKeptRasters();
 }
 
@@ -370,8 +421,10 @@ void Atlas::Queue(std::vector<std::function<void()>> tasks, bool awaited)
     std::erase_if(threads, [](const std::future<void>& thread) { return IsReady(thread); });
     const std::scoped_lock lock(waitingMutex);
     std::ranges::move(tasks, std::back_inserter(awaited ? waiting : waitingUnawaited));
+    // A thread that is busy, packing a kept raster say, takes no task until it is done: `Splash`'s first
+    // frame waited 9 ms for a raster of 1 ms behind the packing of its backdrop.
     const auto tasksWaiting = static_cast<int>(waiting.size() + waitingUnawaited.size());
-    while (rasterisers < std::min(MostRasterisers, tasksWaiting)) {
+    while (rasterisers < std::min(MostRasterisers, busyRasterisers + tasksWaiting)) {
         threads.push_back(std::async(std::launch::async, [this] { RasteriseWaiting(); }));
         ++rasterisers;
     }
@@ -379,8 +432,8 @@ void Atlas::Queue(std::vector<std::function<void()>> tasks, bool awaited)
 
 void Atlas::RasteriseWaiting()
 {
+    std::unique_lock lock(waitingMutex);
     for (;;) {
-        std::unique_lock lock(waitingMutex);
         std::deque<std::function<void()>>& next = waiting.empty() ? waitingUnawaited : waiting;
         if (next.empty()) {
             --rasterisers;
@@ -388,8 +441,11 @@ void Atlas::RasteriseWaiting()
         }
         const std::function<void()> task = std::move(next.front());
         next.pop_front();
+        ++busyRasterisers;
         lock.unlock();
         task();
+        lock.lock();
+        --busyRasterisers;
     }
 }
 
@@ -397,7 +453,14 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
 {
     std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
     std::erase(staged, &*page);
-    pages.erase(page);
+    // A shared page that goes is as good as a new one, and costs nothing to make.
+    const bool shared = page->Pixels().width == PageSide && page->Pixels().height == PageSide;
+    if (shared && spare.empty() && Bytes() - page->Bytes() <= SpareWithin) {
+        page->Clear();
+        spare.splice(spare.end(), pages, page);
+    } else {
+        pages.erase(page);
+    }
 }
 
 void Atlas::KeepDrawnSince(uint64_t firstFrame)
@@ -414,7 +477,14 @@ void Atlas::MoveOffLeavingPages()
     // off one page only: the atlas then holds no more than that page twice, and the peak of the longest level
     // was 3 to 9 MB lower than with two. A page with nothing to keep goes at once, and one that keeps all it
     // holds stays: moving it would only copy it, and the copy would wait for the frame's drawing.
+    // Those go first, so that a page that one of them leaves spare takes what is moved.
     constexpr int PagesMovedInAFrame = 1;
+    for (auto page = pages.begin(); page != pages.end();) {
+        const auto next = std::next(page);
+        if (page->leaving && KeptOn(*page).empty())
+            Drop(page);
+        page = next;
+    }
     int moved = 0;
     for (auto page = pages.begin(); page != pages.end();) {
         const auto next = std::next(page);
@@ -466,7 +536,7 @@ AtlasImage Atlas::Move(const AtlasImage& image, const TextureCopier& fromItsPage
             if (const auto copy = page.AddCopy(image, fromItsPage))
                 return *copy;
         }
-        return *pages.emplace_back(PageSide, PageSide).AddCopy(image, fromItsPage);
+        return *NewPage().AddCopy(image, fromItsPage);
     }();
     AtlasPage& page = *moved.page;
     page.lastFrame = std::max(page.lastFrame, image.lastFrame);

@@ -45,9 +45,17 @@ public:
     /// The same along each axis, for an artwork stretched out of its shape. One that does not stretch is
     /// rasterised for the larger of the two.
     const AtlasImage& Near(const Artwork& artwork, Vec2 scale);
+    /// Rasterises the artwork at what `Near` would make for `scale`, on one of the threads once nothing
+    /// waits, and keeps the raster packed: a later scene that shows it then only unpacks and places it.
+    void Foresee(const Artwork& artwork, Vec2 scale);
     /// An image whose pixels match the screen's one to one.
     const AtlasImage& Exact(const Artwork& artwork, float scale);
 
+    /// Makes the next page that will be needed, if there is room for it, while nothing waits: making one
+    /// costs the software driver 3 to 7 ms, which a scene change could not spare.
+    void MakeSparePage();
+
+    /// The bytes of its pages, without the spare one.
     size_t Bytes() const;
     /// Counts the frames drawn.
     uint64_t Frame() const { return frame; }
@@ -59,12 +67,21 @@ private:
         std::future<Raster> raster;
     };
 
+    /// The scales at which `Near` looks for an image of the artwork and makes one.
+    struct Scales {
+        Vec2 shown;
+        Vec2 least; ///< the smallest that looks sharp
+        Vec2 step;  ///< the one at which a new image is rasterised
+    };
+    static Scales ScalesFor(const Artwork& artwork, Vec2 scale);
     /// The image with the fewest pixels whose scale lies between the two along each axis.
     AtlasImage* Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale);
     void RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale);
     /// Packs a large raster on a rasteriser's thread and keeps it, as a later scene may show it again at the
     /// same scale.
     void KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster);
+    /// Keeps what `pack` makes on a rasteriser's thread, after every raster that is awaited.
+    void KeepPackedLater(uint64_t key, Vec2 scale, std::function<std::shared_ptr<const PackedRaster>()> pack);
     std::shared_ptr<const PackedRaster> FindKeptRaster(uint64_t key, Vec2 scale);
     void LimitKeptRasters();
     /// A raster that one of a few threads will make, in the order asked for.
@@ -80,6 +97,9 @@ private:
     const AtlasImage& Note(uint64_t key, Vec2 scale, const std::function<std::future<Raster>()>& start);
     AtlasImage& Store(uint64_t key, Vec2 scale, Raster raster);
     AtlasImage Place(const Raster& raster);
+    /// A shared page, the spare one if there is one.
+    AtlasPage& NewPage();
+    bool HasRoomForSpare() const;
     const AtlasImage& Use(AtlasImage& image);
     void Drop(std::list<AtlasPage>::iterator page);
     /// A page of its own for an image made while the frame is drawn: writing into a page that the frame has
@@ -98,6 +118,8 @@ private:
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
 
     std::list<AtlasPage> pages;
+    std::list<AtlasPage> spare; ///< one blank shared page at most, made ahead or let go of
+    uint64_t lastStoreFrame = 0;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
@@ -107,6 +129,7 @@ private:
     std::deque<std::function<void()>> waiting;
     std::deque<std::function<void()>> waitingUnawaited;
     int rasterisers = 0;
+    int busyRasterisers = 0; ///< of those, the ones doing a task
     std::vector<std::future<void>> threads;
     struct KeptRaster {
         uint64_t key;

@@ -101,6 +101,14 @@ Rect AtlasPage::UvOf(glm::ivec2 block, glm::ivec2 blockSize) const
     return {(topLeft + Vec2(0, size.y)) / pageSize, (topLeft + Vec2(size.x, 0)) / pageSize};
 }
 
+void AtlasPage::Clear()
+{
+    lastFrame = 0;
+    bytesInUse = 0;
+    leaving = false;
+    shelves.clear();
+}
+
 std::optional<AtlasImage> AtlasPage::Add(const Raster& raster)
 {
     const Bitmap& bitmap = raster.bitmap;

@@ -41,6 +41,9 @@ public:
     /// Moves a copy of an image of another page here; nothing if there is no room.
     std::optional<AtlasImage> AddCopy(const AtlasImage& image, const TextureCopier& fromItsPage);
 
+    /// Forgets what it holds, so that it can be filled again. What its texels hold is never sampled again.
+    void Clear();
+
     size_t Bytes() const { return texture.Bytes(); }
     const Texture& Pixels() const { return texture; }
 
