@@ -287,7 +287,8 @@ void Painter::Foresee(const Sprite& sprite, const Rect& rect)
     if (!sprite || rehearsal)
         return;
     const Vec2 unitsPerPixel = glm::abs(rect.Size()) / sprite.PixelSize();
-    if (unitsPerPixel.x <= 0 || unitsPerPixel.y <= 0)
+    // Written so that a sprite of no pixels, whose division gives no number, is passed over too.
+    if (!(unitsPerPixel.x > 0 && unitsPerPixel.y > 0 && std::isfinite(unitsPerPixel.x + unitsPerPixel.y)))
         return;
     gpu.atlas.Foresee(*sprite.Art(), AtlasScale(unitsPerPixel));
 }

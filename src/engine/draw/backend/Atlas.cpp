@@ -126,8 +126,10 @@ void Atlas::BeginFrame(bool patientFrame, double seconds)
     while (recentFrames.front().first < seconds - RecentSeconds)
         recentFrames.pop_front();
     recentSince = recentFrames.front().second;
-    if (std::exchange(sceneChanged, false))
+    if (std::exchange(sceneChanged, false)) {
         sceneFirstFrame = frame;
+        foreseen.clear();
+    }
     SettleStaged();
     LimitKeptRasters();
     jobs.remove_if([this](Job& job) {
@@ -166,7 +168,7 @@ void Atlas::EndFrame()
 
     if (!HasRoomForSpare())
         spare.clear();
-    else if (lastStoreFrame != frame && frame != sceneFirstFrame &&
+    else if (lastBusyFrame != frame && frame != sceneFirstFrame && jobs.empty() &&
              std::ranges::none_of(pages, &AtlasPage::leaving))
         MakeSparePage();
 }
@@ -219,7 +221,9 @@ void Atlas::Foresee(const Artwork& artwork, Vec2 scale)
 {
     const auto [shown, least, step] = ScalesFor(artwork, scale);
     const uint64_t key = artwork.Key();
-    if (Smallest(key, least, shown * UnnoticedReduction) || std::ranges::any_of(keptRasters, IsOf(key, step)))
+    // Once a scene: a kept raster that is let go of again is not made again and again.
+    if (!foreseen.emplace(key, step.x, step.y).second || Smallest(key, least, shown * UnnoticedReduction) ||
+        std::ranges::any_of(keptRasters, IsOf(key, step)))
         return;
     std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
     if (!shared)
@@ -268,7 +272,7 @@ void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale)
 
 AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, Raster raster)
 {
-    lastStoreFrame = frame;
+    lastBusyFrame = frame;
     AtlasImage& image = images.emplace(key, drawing ? Stage(raster) : Place(raster))->second;
     image.scale = scale;
     KeepLargeRaster(key, scale, std::move(raster));
@@ -294,6 +298,7 @@ AtlasImage Atlas::Place(const Raster& raster)
 
 AtlasPage& Atlas::NewPage()
 {
+    lastBusyFrame = frame;
     if (spare.empty())
         return pages.emplace_back(PageSide, PageSide);
     pages.splice(pages.end(), spare);
@@ -439,11 +444,14 @@ void Atlas::RasteriseWaiting()
             --rasterisers;
             return;
         }
-        const std::function<void()> task = std::move(next.front());
+        std::function<void()> task = std::move(next.front());
         next.pop_front();
         ++busyRasterisers;
         lock.unlock();
         task();
+        // What the task holds, a whole raster say, is freed before the lock is taken again, which the main
+        // thread waits for to queue more.
+        task = nullptr;
         lock.lock();
         --busyRasterisers;
     }

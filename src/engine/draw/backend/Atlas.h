@@ -8,6 +8,8 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -45,14 +47,16 @@ public:
     /// The same along each axis, for an artwork stretched out of its shape. One that does not stretch is
     /// rasterised for the larger of the two.
     const AtlasImage& Near(const Artwork& artwork, Vec2 scale);
-    /// Rasterises the artwork at what `Near` would make for `scale`, on one of the threads once nothing
-    /// waits, and keeps the raster packed: a later scene that shows it then only unpacks and places it.
+    /// Rasterises the artwork at what `Near` would make for `scale`, on one of the threads, queued after the
+    /// rasters that frames wait for, and keeps the raster packed: a later scene that shows it then only
+    /// unpacks and places it. Once a scene for each artwork and scale.
     void Foresee(const Artwork& artwork, Vec2 scale);
     /// An image whose pixels match the screen's one to one.
     const AtlasImage& Exact(const Artwork& artwork, float scale);
 
-    /// Makes the next page that will be needed, if there is room for it, while nothing waits: making one
-    /// costs the software driver 3 to 7 ms, which a scene change could not spare.
+    /// Makes the next page that will be needed, if there is room for it. At the end of a frame, only one that
+    /// placed no image, made no page and waits for no raster: making one costs the software driver 3 to 7 ms,
+    /// which a scene change could not spare.
     void MakeSparePage();
 
     /// The bytes of its pages, without the spare one.
@@ -80,7 +84,7 @@ private:
     /// Packs a large raster on a rasteriser's thread and keeps it, as a later scene may show it again at the
     /// same scale.
     void KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster);
-    /// Keeps what `pack` makes on a rasteriser's thread, after every raster that is awaited.
+    /// Keeps what `pack` makes on a rasteriser's thread, queued after every raster that is awaited.
     void KeepPackedLater(uint64_t key, Vec2 scale, std::function<std::shared_ptr<const PackedRaster>()> pack);
     std::shared_ptr<const PackedRaster> FindKeptRaster(uint64_t key, Vec2 scale);
     void LimitKeptRasters();
@@ -119,7 +123,9 @@ private:
 
     std::list<AtlasPage> pages;
     std::list<AtlasPage> spare; ///< one blank shared page at most, made ahead or let go of
-    uint64_t lastStoreFrame = 0;
+    uint64_t lastBusyFrame = 0; ///< the last that placed an image or made a page
+    /// What was foreseen in this scene: the key and the scale along each axis.
+    std::set<std::tuple<uint64_t, float, float>> foreseen;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
     std::vector<Job> noted;
