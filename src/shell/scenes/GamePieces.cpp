@@ -41,7 +41,7 @@ constexpr Actor Actors[] = {
 /// The actors come from several sheets, and reading them one after another held up the building of a scene
 /// that shows every game by some 15 ms. They are shared among a few threads, no more, which share the cores
 /// and the allocator's arenas with the main thread.
-void ReadActorSheets()
+std::vector<std::future<void>> StartReadingActorSheets()
 {
     constexpr size_t Readers = 4;
     std::vector<std::string_view> sheets;
@@ -49,23 +49,26 @@ void ReadActorSheets()
         if (std::ranges::find(sheets, actor.sheet) == sheets.end())
             sheets.emplace_back(actor.sheet);
     }
+    std::vector<std::vector<std::string_view>> shares(std::min(Readers, sheets.size()));
+    for (size_t sheet = 0; sheet < sheets.size(); ++sheet)
+        shares[sheet % shares.size()].push_back(sheets[sheet]);
     std::vector<std::future<void>> readers;
-    for (size_t first = 0; first < std::min(Readers, sheets.size()); ++first) {
-        readers.push_back(std::async(std::launch::async, [&sheets, first] {
-            for (size_t sheet = first; sheet < sheets.size(); sheet += Readers)
-                Sheet::Load(sheets[sheet]);
+    for (std::vector<std::string_view>& share : shares) {
+        readers.push_back(std::async(std::launch::async, [share = std::move(share)] {
+            for (const std::string_view sheet : share)
+                Sheet::Load(sheet);
         }));
     }
-    for (const std::future<void>& reader : readers)
-        reader.wait();
+    return readers;
 }
 
-/// The reading that `ReadActorSheetsAhead` started, until a board waits for it.
-std::future<void>& ReadingAhead()
-{
-    static std::future<void> reading;
-    return reading;
-}
+/// Reads the sheets of the games' pictures while its scene shows, so that the next board of games finds them
+/// read. When it goes it waits for its readers, so that none outlives the engine.
+class ActorSheetsReader final : public Component {
+    void OnCreate() override { readers = StartReadingActorSheets(); }
+
+    std::vector<std::future<void>> readers;
+};
 
 void AddActor(SceneObject& picture, const Actor& actor)
 {
@@ -141,18 +144,16 @@ UiRect& PutAtCardEnd(UiRect& box)
     return box;
 }
 
-void ReadActorSheetsAhead()
+void ReadActorSheetsAhead(SceneObject& object)
 {
-    if (!ReadingAhead().valid())
-        ReadingAhead() = std::async(std::launch::async, ReadActorSheets);
+    object.Add<ActorSheetsReader>();
 }
 
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign)
 {
-    if (ReadingAhead().valid())
-        ReadingAhead().get();
-    // Those read ahead are only looked up, unless they were let go of since.
-    ReadActorSheets();
+    // A sheet that is still being read ahead is waited for; one that was read is only looked up.
+    for (const std::future<void>& reader : StartReadingActorSheets())
+        reader.wait();
     AddStatusPanel(form);
     // Under the locks, what opens them.
     AddLabel(form, "Text_Hint", "Locks_hint", {.role = TextRole::Caption}).wrap = false;

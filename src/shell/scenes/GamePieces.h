@@ -20,9 +20,9 @@ Image& AddGameIcon(SceneObject& parent, std::string name, const ShellGame& game,
 SceneObject& AddGameCard(SceneObject& parent, std::string name, const ShellGame& game);
 UiRect& PutAtCardEnd(UiRect& box);
 
-/// Starts reading the sheets of the games' pictures on other threads, for the next board of games, which
-/// then need not wait for them.
-void ReadActorSheetsAhead();
+/// Has the object read the sheets of the games' pictures on other threads while it lasts, for the next board
+/// of games, which then need not wait for them.
+void ReadActorSheetsAhead(SceneObject& object);
 /// Fills a form with the badges and the game panels, and makes it a `GamesBoard`.
 void AddGamesBoard(SceneObject& form, GameStarter& starter, bool followsCampaign);
 

@@ -117,10 +117,10 @@ void BuildSplash(Scene& scene)
     auto& backdrop = canvas.AddChild("Backdrop").Add<Image>(Art("night"));
     backdrop.keepAspect = false;
     // The introduction's backdrop, of the same size: rasterising it held up the introduction's first frame.
-    backdrop.foreseen = Art("backdrop");
+    backdrop.foreseen = BackdropArt();
     // Reading them held up the first frame of the front end after the introduction by about 15 ms. Read
     // while the splash shows, they outlast the introduction's scene change.
-    ReadActorSheetsAhead();
+    ReadActorSheetsAhead(controller);
     SceneObject& column = MakeView(Centred(AddColumn(canvas, "Brand"))).SetActive(true);
     column.Get<Entrance>()->card = AddLogo(column, 68, White);
     AddLabel(column, "Text_Tagline", "Tagline", {.color = White});

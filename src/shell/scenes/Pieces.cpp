@@ -10,7 +10,7 @@ constexpr float BadgeSize = 36;
 
 void AddBackdrop(SceneObject& object)
 {
-    object.Add<Image>(Art("backdrop")).keepAspect = false;
+    object.Add<Image>(BackdropArt()).keepAspect = false;
 }
 
 void AddRowBadge(SceneObject& row, std::string_view icon)
@@ -30,6 +30,11 @@ Action Hiding(SceneObject& object)
 Sprite Art(std::string_view name)
 {
     return Sprite::Load("shell/art", name);
+}
+
+Sprite BackdropArt()
+{
+    return Art("backdrop");
 }
 
 SceneObject& AddShellCanvas(Scene& scene)

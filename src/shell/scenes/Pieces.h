@@ -25,6 +25,8 @@ inline const ButtonOptions Secondary{.kind = ButtonKind::Secondary};
 inline const ButtonOptions Link{.kind = ButtonKind::Link};
 
 Sprite Art(std::string_view name);
+/// What the front end's canvases show behind everything.
+Sprite BackdropArt();
 
 /// The canvas with the front end's backdrop.
 SceneObject& AddShellCanvas(Scene& scene);
