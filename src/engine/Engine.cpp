@@ -16,6 +16,7 @@
 #include "engine/platform/Memory.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowShape.h"
+#include "engine/platform/backend/DisplayLoss.h"
 #include "engine/platform/backend/FramePacer.h"
 #include "engine/platform/backend/SecretStore.h"
 #include "engine/scene/PerRun.h"
@@ -53,12 +54,18 @@ void SetUpDevice(const EngineOptions& options)
         Links::Receive(options.link);
 }
 
-/// Gives the system back what the allocator keeps of the memory that was freed before it went.
+/// Gives the system back what the allocator keeps of the memory that was freed before it went. Not once the
+/// display has gone from under the window: the window and the driver are then left as they are, and the
+/// process is about to end.
 struct GiveBackWhenGone {
     GiveBackWhenGone() = default;
     GiveBackWhenGone(const GiveBackWhenGone&) = delete;
     GiveBackWhenGone& operator=(const GiveBackWhenGone&) = delete;
-    ~GiveBackWhenGone() { Memory::GiveBackFreed(); }
+    ~GiveBackWhenGone()
+    {
+        if (!DisplayLoss::Happened())
+            Memory::GiveBackFreed();
+    }
 };
 
 } // namespace
