@@ -5,10 +5,14 @@
 #include "engine/draw/Sheet.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextRenderer.h"
+#include "engine/draw/backend/SpriteArt.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/Phone.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace zelmo {
 namespace {
@@ -362,35 +366,69 @@ TEST(Atlas, ShowsALargeSpriteAgainFromWhatItKeptToTheSameBits)
     EXPECT_TRUE(phone.Screenshot().pixels == first.pixels);
 }
 
-TEST(Atlas, ForeseeingASpriteShowsNothingAndItsFirstShowingLooksTheSame)
+/// A picture of rings of colour that counts how often it is rasterised.
+class CountedArt final : public SpriteArt {
+public:
+    CountedArt() : SpriteArt({.name = "rings", .size = {601, 533}, .pixelsPerUnit = 1}) {}
+
+    int Paints() const { return paints; }
+
+private:
+    void Paint(Bitmap& bitmap) const override
+    {
+        ++paints;
+        const Vec2 middle = Vec2(bitmap.width, bitmap.height) / 2.0F;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const auto ring = static_cast<uint32_t>(glm::length(Vec2(x, y) - middle)) % 256;
+                bitmap.Row(y)[x] = 0xFF000000 | ring << 16 | (255 - ring);
+            }
+        }
+    }
+
+    mutable std::atomic<int> paints = 0;
+};
+
+TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
 {
-    const Sheet sheet = Sheet::Parse("rings", R"svg(<svg data-units="1">
-        <defs><radialGradient id="rings"><stop stop-color="#f0c"/><stop offset="1" stop-color="#0c6"/></radialGradient></defs>
-        <svg id="large" width="601" height="533"><ellipse cx="300" cy="260" rx="290" ry="250" fill="url(#rings)"/></svg>
-        <svg id="small" width="50" height="50"/>
-    </svg>)svg");
-    // The screenshots of the small scene, foreseeing the large sprite or not, and of the large one after it.
-    const auto screenshots = [&](bool foreseeing) {
-        EngineOptions options = LargeAndSmallScenes(sheet);
-        std::ranges::rotate(options.scenes, options.scenes.begin() + 1);
-        if (foreseeing)
-            options.scenes.front().build = [&, small = options.scenes.front().build](Scene& scene) {
-                small(scene);
-                // As large as the large scene's camera shows it.
-                scene.Add("Sketch").Add<Sketch>([&](Painter& painter) {
-                    const Sprite large = sheet.Find("large");
-                    painter.Foresee(large, Rect::Around(Vec2(0), large.Size() * Screen::Height() / 720.0F));
-                });
-            };
-        Phone phone(options);
-        phone.Step(10);
-        const Bitmap small = phone.Screenshot();
-        SceneLoader::Load("Large");
+    // The screenshots of a scene that shows nothing, foreseeing the sprite or not, and of the scene that
+    // shows it after it, with how often it was rasterised before and after the second scene's first frame.
+    const auto showings = [](bool foreseeing) {
+        const Sprite sprite(std::make_shared<const CountedArt>());
+        const auto& art = dynamic_cast<const CountedArt&>(*sprite.Art());
+        const auto empty = [&](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            if (!foreseeing)
+                return;
+            // As large as the next scene's camera shows it.
+            scene.Add("Sketch").Add<Sketch>([&](Painter& painter) {
+                painter.Foresee(sprite, Rect::Around(Vec2(0), sprite.Size() * Screen::Height() / 720.0F));
+            });
+        };
+        const auto showing = [&](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            scene.Add("Sprite").Add<SpriteRenderer>(sprite);
+        };
+        Phone phone(
+            EngineOptions{.scenes = {{"Empty", empty}, {"Showing", showing}}, .display = Display::Offscreen});
+        // A thread holds the sprite until its raster is made and kept.
+        for (int frame = 0; frame < 10 || (foreseeing && sprite.Sharers() > 1 && frame < 5000); ++frame) {
+            phone.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const Bitmap before = phone.Screenshot();
+        const int paintsBefore = art.Paints();
+        SceneLoader::Load("Showing");
         phone.Step();
-        return std::pair(small.pixels, phone.Screenshot().pixels);
+        return std::tuple(before.pixels, paintsBefore, phone.Screenshot().pixels, art.Paints());
     };
 
-    EXPECT_TRUE(screenshots(true) == screenshots(false));
+    const auto [emptyForeseeing, paintsAhead, shownForeseen, paintsForeseeing] = showings(true);
+    const auto [empty, paintsNotAhead, shown, paints] = showings(false);
+    EXPECT_TRUE(emptyForeseeing == empty);
+    EXPECT_TRUE(shownForeseen == shown);
+    EXPECT_EQ(std::tuple(paintsAhead, paintsForeseeing), std::tuple(1, 1));
+    EXPECT_EQ(std::tuple(paintsNotAhead, paints), std::tuple(0, 1));
 }
 
 TEST(Atlas, LetsGoWithinASceneOfWhatWasNotDrawnForAFewSeconds)
