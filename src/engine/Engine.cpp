@@ -266,7 +266,7 @@ bool Engine::OpenDisplay()
 void Engine::Draw()
 {
     Window* window = modules->window.get();
-    if (!window || window->IsMinimized())
+    if (!window || !window->CanDraw())
         return;
     modules->graphics->DrawFrame(window->PlacePicture());
     window->Present();

@@ -99,12 +99,13 @@ Window::Window(Kind kind) : kind(kind), input(std::make_unique<WindowInput>()) {
 
 Window::~Window()
 {
-    if (context)
-        SDL_GL_DeleteContext(context);
     // A window that another program has destroyed cannot be destroyed again, and the display would end the
-    // process for trying.
+    // process for trying. Nor is its context deleted: the driver would first finish drawing into the window
+    // that is gone, which crashed it on its own threads.
     if (DisplayLoss::Happened())
         return;
+    if (context)
+        SDL_GL_DeleteContext(context);
     DisplayLoss::StopWatching();
     if (window)
         SDL_DestroyWindow(window);
@@ -153,9 +154,9 @@ Vec2 Window::PlacePicture()
     return letterbox.Corner();
 }
 
-bool Window::IsMinimized() const
+bool Window::CanDraw() const
 {
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    return !DisplayLoss::Happened() && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0;
 }
 
 void Window::Present()

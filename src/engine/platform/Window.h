@@ -40,7 +40,9 @@ public:
     /// left in the window, in pixels.
     Vec2 PlacePicture();
 
-    bool IsMinimized() const;
+    /// Not while it is minimised, nor once the display has gone from under it: the driver, drawing into a
+    /// window that is gone, can crash.
+    bool CanDraw() const;
 
     /// Shows what was drawn.
     void Present();
