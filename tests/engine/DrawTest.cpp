@@ -121,6 +121,28 @@ TEST_F(Draw, MirrorsTurnsAndCutsASprite)
     EXPECT_EQ(ColorsAt({{-40, 0}}), "0000ff");
 }
 
+TEST_F(Draw, ASpriteOffWholePixelsMixesTheTexelsAtItsSeams)
+{
+    // The flag turns from red to green in its middle, and from blue to red 20 pixels below its top.
+    auto& flag = AddSprite("flag", {0, 0, 0});
+    EXPECT_EQ(ColorsAt({{-1, 0}, {0, 0}, {-25, 30}, {-25, 29}}), "ff0000 00ff00 0000ff ff0000");
+
+    const struct {
+        Vec3 position;
+        Vec3 scale;
+        Vec2 seam;
+    } placements[] = {{{0.5F, 0, 0}, Vec3(1), {0, 0}},
+                      {{0.5F, 0, 0}, {-1, 1, 1}, {0, 0}},
+                      {{0, 0.5F, 0}, Vec3(1), {-25, 30}}};
+    for (const auto& [position, scale, seam] : placements) {
+        flag.Object().SetPosition(position).SetScale(scale);
+        const std::string mixed = ColorsAt({seam});
+        for (const char* pure : {"ff0000", "00ff00", "0000ff"})
+            EXPECT_NE(mixed, pure) << "at " << position.x << ", " << position.y << " mirrored "
+                                   << (scale.x < 0);
+    }
+}
+
 TEST_F(Draw, ShowsTheRightPartOfASpriteThatHangsOverTheEdgeOfTheScreen)
 {
     const Vec2 edge = Screen::Size() / 2.0F;

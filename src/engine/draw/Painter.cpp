@@ -120,6 +120,26 @@ std::array<Vertex, 4> UprightCorners(const Affine& transform, const Rect& rect, 
              {{from.x, to.y}, {uvFrom.x, uvTo.y}, color}}};
 }
 
+/// Whether each pixel of an upright quad from `from` to `to` shows one texel of a texture of `textureSize`,
+/// its centre on the pixel's centre.
+bool OnTexels(const Vertex& from, const Vertex& to, Vec2 textureSize)
+{
+    // Far below what the driver's filtering resolves; enough for rounding in the coordinates.
+    constexpr float Slack = 1.0F / 4096;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float pixels = to.position[axis] - from.position[axis];
+        const float texels = (to.uv[axis] - from.uv[axis]) * textureSize[axis];
+        if (pixels == 0 || std::abs(std::abs(texels) - std::abs(pixels)) > Slack)
+            return false;
+        // Where the texels run against the pixels, a pixel's edge must still meet a texel's.
+        const float direction = texels * pixels < 0 ? -1.0F : 1.0F;
+        const float offset = from.uv[axis] * textureSize[axis] - direction * from.position[axis];
+        if (std::abs(offset - std::round(offset)) > Slack)
+            return false;
+    }
+    return true;
+}
+
 /// Takes the points (0, 0), (1, 0) and (0, 1) to the values at the corners of one of a mesh's triangles.
 Affine Span(const std::vector<Vec2>& values, const Mesh& mesh, size_t first)
 {
@@ -409,23 +429,28 @@ void Painter::DrawPart(const AtlasImage& image, const Rect& rect, const Rect& pa
 
 void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& part, Color color)
 {
+    const Vec2 textureSize =
+        image.page ? Vec2(image.page->Pixels().width, image.page->Pixels().height) : Vec2(0);
     DrawQuad({.shading = Shading::Tinted, .texture = image.texture}, rect, PartOf(image.uv, part), color,
-             image.opaque);
+             image.opaque, textureSize);
 }
 
 /// An upright quad that reaches past the surface is cut to it first: in software, the driver's own cutting of
 /// triangles at the edges costs more than the drawing itself. The scissor keeps to the clip.
-void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque)
+void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque,
+                       Vec2 textureSize)
 {
     if (rehearsal)
         return;
     const auto packed = Packed(color);
     std::array<Vertex, 4> corners;
+    bool onTexels = false;
     if (state.transform.IsUpright()) {
         const Rect shown = FractionsInside(state.transform, rect, surface);
         if (!HasArea(shown))
             return;
         corners = UprightCorners(state.transform, rect, uv, shown, surface, packed);
+        onTexels = material.texture != 0 && OnTexels(corners[0], corners[2], textureSize);
     } else {
         const std::array<Vec2, 4> fractions = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
         for (size_t i = 0; i < corners.size(); ++i)
@@ -439,7 +464,7 @@ void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Colo
             material.shading = Shading::Copy;
     }
     material.clip = state.clip;
-    gpu.batcher.Add(material, corners);
+    gpu.batcher.Add(material, corners, onTexels);
 }
 
 void Painter::DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color)

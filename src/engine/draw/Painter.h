@@ -107,7 +107,9 @@ private:
                      Color color, bool withMiddle);
     void DrawPart(const AtlasImage& image, const Rect& rect, const Rect& part, Color color);
     void DrawImage(const AtlasImage& image, const Rect& rect, const Rect& part, Color color);
-    void DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque);
+    /// `textureSize` is in texels, and 0 for a quad of one colour.
+    void DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque,
+                  Vec2 textureSize = Vec2(0));
     void DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color);
     /// Tinted and premultiplied.
     std::array<uint8_t, 4> Packed(Color color) const;

@@ -41,10 +41,17 @@ Batcher::Batcher()
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Batcher::~Batcher()
 {
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
@@ -85,7 +92,7 @@ void Batcher::ClearAll(Color color)
     clearedWith = color;
 }
 
-void Batcher::Add(const Material& material, std::span<const Vertex> corners)
+void Batcher::Add(const Material& material, std::span<const Vertex> corners, bool onTexels)
 {
     if (corners.size() < 3)
         return;
@@ -94,6 +101,7 @@ void Batcher::Add(const Material& material, std::span<const Vertex> corners)
         current = material;
     }
     clearedWith.reset();
+    batchOnTexels = (batchOnTexels || vertices.empty()) && onTexels;
     const size_t first = vertices.size();
     vertices.resize(first + 3 * (corners.size() - 2));
     Vertex* next = &vertices[first];
@@ -113,6 +121,7 @@ void Batcher::Flush()
 
     shaders.Use(CheapestShading(), area.Size(), current.threshold);
     glBindTexture(GL_TEXTURE_2D, current.texture);
+    Sample(batchOnTexels);
     SetEnabled(GL_BLEND, current.blend);
     ClipTo(current.clip);
     Upload();
@@ -130,9 +139,16 @@ void Batcher::WarmUp(unsigned framebuffer, unsigned texture)
         {{{0, 0}, {0, 0}, Grey}, {{1, 0}, {1, 0}, Grey}, {{1, 1}, {1, 1}, Grey}, {{0, 1}, {0, 1}, Grey}}};
     Begin(framebuffer, pixel);
     for (const Shading shading : Shadings) {
+        // Only quads of the atlas' images are sampled at the nearest texel.
+        const bool fromImages = shading == Shading::Copy || shading == Shading::Tinted;
         for (const bool blend : {false, true}) {
-            Add({.shading = shading, .texture = texture, .blend = blend, .clip = pixel}, corners);
-            Flush();
+            for (const bool nearest : {false, true}) {
+                if (nearest && !fromImages)
+                    continue;
+                Add({.shading = shading, .texture = texture, .blend = blend, .clip = pixel}, corners,
+                    nearest);
+                Flush();
+            }
         }
     }
 }
@@ -145,6 +161,15 @@ Shading Batcher::CheapestShading() const
     };
     const bool plain = current.shading == Shading::Tinted && std::ranges::all_of(vertices, isWhite);
     return plain ? Shading::Copy : current.shading;
+}
+
+/// In software, blending the four nearest texels costs about as much as all the rest of a textured pixel.
+void Batcher::Sample(bool nearest)
+{
+    if (nearest == samplingNearest)
+        return;
+    samplingNearest = nearest;
+    glBindSampler(0, nearest ? nearestSampler : 0);
 }
 
 /// One buffer serves every batch, and grows only when one does not fit: new storage for each batch cost a

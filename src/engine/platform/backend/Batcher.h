@@ -41,12 +41,13 @@ public:
     void Clear(Color color);
     /// Fills the whole framebuffer.
     void ClearAll(Color color);
-    /// Adds a triangle or a convex polygon.
-    void Add(const Material& material, std::span<const Vertex> corners);
+    /// Adds a triangle or a convex polygon. `onTexels` says that each of its pixels shows one texel, centre
+    /// on centre, so that the nearest texel gives what blending the four nearest would.
+    void Add(const Material& material, std::span<const Vertex> corners, bool onTexels = false);
     void Flush();
-    /// Draws one pixel of the framebuffer with each shading, blended and not, sampling `texture`. The driver
-    /// makes its code for a program and a blend state when it first draws with them; this does it before any
-    /// frame needs them.
+    /// Draws one pixel of the framebuffer with each shading, blended and not, sampling `texture` in each way.
+    /// The driver makes its code for a program and a blend state when it first draws with them; this does it
+    /// before any frame needs them.
     void WarmUp(unsigned framebuffer, unsigned texture);
 
     /// The box around all triangles since `Begin`. Its `min` is above its `max` if there were none.
@@ -54,17 +55,21 @@ public:
 
 private:
     Shading CheapestShading() const;
+    void Sample(bool nearest);
     void Upload();
     void ClipTo(const Rect& clip) const;
 
     Shaders shaders;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
+    unsigned nearestSampler = 0;
+    bool samplingNearest = false;
     size_t bufferBytes = 0; ///< the size of the vertex buffer's storage
     Rect area;
     Rect touched;
     Material current;
     std::vector<Vertex> vertices;
+    bool batchOnTexels = true; ///< every triangle of the batch so far
     /// What the whole framebuffer was filled with, while nothing has been drawn over it.
     std::optional<Color> clearedWith;
 };
