@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <ranges>
 #include <utility>
 
 namespace zelmo {
@@ -481,33 +482,44 @@ void Atlas::KeepDrawnSince(uint64_t firstFrame)
 
 void Atlas::MoveOffLeavingPages()
 {
-    // The driver frees a page that was copied from only once the frame is over, so a frame moves the images
-    // off one page only: the atlas then holds no more than that page twice, and the peak of the longest level
-    // was 3 to 9 MB lower than with two. A page with nothing to keep goes at once, and one that keeps all it
-    // holds stays: moving it would only copy it, and the copy would wait for the frame's drawing.
-    // Those go first, so that a page that one of them leaves spare takes what is moved.
-    constexpr int PagesMovedInAFrame = 1;
-    for (auto page = pages.begin(); page != pages.end();) {
-        const auto next = std::next(page);
-        if (page->leaving && KeptOn(*page).empty())
-            Drop(page);
-        page = next;
-    }
-    int moved = 0;
+    // A page with nothing to keep goes at once, and one that keeps all it holds stays: moving it would only
+    // copy it, and the copy would wait for the frame's drawing. Both are settled before anything moves, so
+    // that what moves fills the room of the pages that stay, such as the new page whose making set the
+    // gathering off, before a page is made for it.
     for (auto page = pages.begin(); page != pages.end();) {
         const auto next = std::next(page);
         if (page->leaving) {
-            std::vector<std::pair<uint64_t, AtlasImage>> kept = KeptOn(*page);
+            const size_t kept = KeptOn(*page).size();
             const auto isOnPage = [&](const auto& entry) { return entry.second.page == &*page; };
-            if (!kept.empty() && std::cmp_equal(kept.size(), std::ranges::count_if(images, isOnPage)))
+            if (kept == 0)
+                Drop(page);
+            else if (std::cmp_equal(kept, std::ranges::count_if(images, isOnPage)))
                 page->leaving = false;
-            else if (kept.empty() || moved++ < PagesMovedInAFrame)
-                MoveOffPage(kept, page);
         }
         page = next;
     }
+    // The driver frees a page that was copied from only once the frame is over, so a frame moves the images
+    // off one page only: the atlas then holds no more than that page twice, and the peak of the longest level
+    // was 3 to 9 MB lower than with two. The page that keeps least goes first: it most often fits in the room
+    // left, and each page that goes leaves more room for those after it, so that a new page is made, if at
+    // all, once the atlas has shrunk.
+    auto leaving = pages | std::views::filter(&AtlasPage::leaving);
+    const auto lightest =
+        std::ranges::min_element(leaving, {}, [this](const AtlasPage& page) { return BytesKeptOn(page); });
+    if (lightest != leaving.end()) {
+        std::vector<std::pair<uint64_t, AtlasImage>> kept = KeptOn(*lightest);
+        MoveOffPage(kept, lightest.base());
+    }
     if (std::ranges::none_of(pages, &AtlasPage::leaving))
         sceneBudget = std::max(LeastSceneBudget, Bytes() / 4 * 5);
+}
+
+size_t Atlas::BytesKeptOn(const AtlasPage& page) const
+{
+    size_t bytes = 0;
+    for (const auto& [key, image] : KeptOn(page))
+        bytes += image.bytes;
+    return bytes;
 }
 
 std::vector<std::pair<uint64_t, AtlasImage>> Atlas::KeptOn(const AtlasPage& page) const

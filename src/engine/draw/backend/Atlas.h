@@ -117,6 +117,7 @@ private:
     /// Moves on with the gathering that `KeepDrawnSince` began.
     void MoveOffLeavingPages();
     std::vector<std::pair<uint64_t, AtlasImage>> KeptOn(const AtlasPage& page) const;
+    size_t BytesKeptOn(const AtlasPage& page) const;
     /// Moves what `page` kept onto pages that stay, and lets go of it.
     void MoveOffPage(std::vector<std::pair<uint64_t, AtlasImage>>& kept, std::list<AtlasPage>::iterator page);
     AtlasImage Move(const AtlasImage& image, const TextureCopier& fromItsPage);
