@@ -12,6 +12,7 @@
 #include <cmath>
 #include <fstream>
 #include <malloc.h>
+#include <optional>
 
 // A new user's way through the combined app, drawn in software on every frame: the time of each drawn frame,
 // by game, the frame of each scene change, and the memory of the process.
@@ -224,19 +225,23 @@ void Journeys(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state) {
         state.counters["resident MB before"] = ResidentMegabytes();
         state.counters["anonymous MB before"] = AnonymousMegabytes();
-        std::vector<JourneyFigures> journeys;
+        // Only the first journey's frames are reported. A later one's figures go at its end: kept, they would
+        // lie amid the freed memory of its engine and hold pages of the heap through the journeys after it.
+        std::optional<JourneyFigures> first;
         for (int journey = 0; journey < JourneyCount; ++journey) {
-            journeys.push_back(MeasureJourney());
-            if (!journeys.back().finished)
+            JourneyFigures figures = MeasureJourney();
+            if (!figures.finished)
                 return state.SkipWithError("a journey did not reach its end");
-            state.counters[fmt::format("peak MB {}", journey + 1)] = journeys.back().peakMegabytes;
-            state.counters[fmt::format("texture MB {}", journey + 1)] = journeys.back().mostTextureMegabytes;
+            state.counters[fmt::format("peak MB {}", journey + 1)] = figures.peakMegabytes;
+            state.counters[fmt::format("texture MB {}", journey + 1)] = figures.mostTextureMegabytes;
+            if (!first)
+                first = std::move(figures);
         }
         state.counters["resident MB after"] = ResidentMegabytes();
         state.counters["anonymous MB after"] = AnonymousMegabytes();
         state.counters["allocated MB after"] = AllocatedMegabytes();
-        ReportFrames(state, journeys.front());
-        ReportSceneChanges(state, journeys.front());
+        ReportFrames(state, *first);
+        ReportSceneChanges(state, *first);
     }
 }
 
