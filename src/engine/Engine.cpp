@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/draw/Graphics.h"
+#include "engine/draw/Sheet.h"
 #include "engine/input/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -115,6 +116,11 @@ struct Engine::UnseenWindow {
 
 Engine::Engine(EngineOptions options)
 {
+    // The scenes of an engine that has gone may have been kept by whoever started it, and with them the
+    // prototypes of a game's templates and the sheets that these show: about a page of freed memory held
+    // for each of a game's 480 sprites, until a scene change of the next engine let go of them. They go
+    // before this engine allocates anything.
+    Sheet::ReleaseAllUnused();
     ++runNumber;
     modules = std::make_unique<Modules>(std::move(options));
     SetUpDevice(modules->options);
