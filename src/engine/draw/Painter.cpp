@@ -12,6 +12,7 @@ namespace zelmo {
 namespace {
 
 const Rect Whole{{0, 0}, {1, 1}};
+const AtlasImage NoImage;
 /// From this many pixels on, cheaper shading saves more than the break in the batch costs.
 constexpr float LargeArea = 150 * 150;
 /// A sprite shown this much larger along one axis than along the other is rasterised for each axis: a
@@ -179,6 +180,9 @@ void Painter::ClipTo(const Rect& rect)
 
 bool Painter::IsVisible(const Rect& rect) const
 {
+    // What is foreseen may be about to fade in, or to scroll into view.
+    if (state.foreseeing)
+        return !state.transform.IsFlat();
     return state.tint.a > 0 && !state.transform.IsFlat() &&
            HasArea(Intersection(state.transform.Apply(rect), state.clip));
 }
@@ -191,7 +195,7 @@ void Painter::FillRect(const Rect& rect, Color color)
 
 void Painter::FillPolygon(const std::vector<Vec2>& corners, Color color)
 {
-    if (corners.size() < 3 || state.transform.IsFlat() || rehearsal)
+    if (corners.size() < 3 || state.transform.IsFlat() || rehearsal || state.foreseeing)
         return;
 
     std::vector<Vertex> body;
@@ -388,12 +392,22 @@ void Painter::DrawMesh(const Mesh& mesh, const RenderTarget& target,
 
 const AtlasImage& Painter::ImageOf(const Sprite& sprite, float unitsPerPixel)
 {
-    return gpu.atlas.Near(*sprite.Art(), unitsPerPixel * state.transform.LargestScale());
+    return ImageAt(sprite, Vec2(unitsPerPixel * state.transform.LargestScale()));
 }
 
 const AtlasImage& Painter::ImageOf(const Sprite& sprite, Vec2 unitsPerPixel)
 {
-    return gpu.atlas.Near(*sprite.Art(), AtlasScale(unitsPerPixel));
+    return ImageAt(sprite, AtlasScale(unitsPerPixel));
+}
+
+const AtlasImage& Painter::ImageAt(const Sprite& sprite, Vec2 scale)
+{
+    if (!state.foreseeing)
+        return gpu.atlas.Near(*sprite.Art(), scale);
+    // A rehearsal gathers what its frame waits for, which comes first.
+    if (!rehearsal)
+        gpu.atlas.Foresee(*sprite.Art(), scale);
+    return NoImage;
 }
 
 Vec2 Painter::AtlasScale(Vec2 unitsPerPixel) const
@@ -440,7 +454,7 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque,
                        Vec2 textureSize)
 {
-    if (rehearsal)
+    if (rehearsal || state.foreseeing)
         return;
     const auto packed = Packed(color);
     std::array<Vertex, 4> corners;
@@ -469,7 +483,7 @@ void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Colo
 
 void Painter::DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color)
 {
-    if (rehearsal)
+    if (rehearsal || state.foreseeing)
         return;
     std::array<Vertex, 3> corners;
     for (size_t i = 0; i < corners.size(); ++i) {

@@ -35,6 +35,7 @@ class Painter {
         Rect clip;
         Color tint{1, 1, 1, 1};
         bool additive = false;
+        bool foreseeing = false;
     };
 
 public:
@@ -87,6 +88,11 @@ public:
     /// a later scene that draws it there does not wait for it.
     void Foresee(const Sprite& sprite, const Rect& rect);
 
+    /// From here on nothing is drawn, whether it would show or not, for what a later frame shows: sprites are
+    /// foreseen, and texts and rounded shapes, which are rasterised on this thread, are placed now.
+    void ForeseeOnly() { state.foreseeing = true; }
+    bool IsRehearsal() const { return rehearsal; }
+
     /// Aligns the text in `box` as its style says. It is not clipped to the box.
     void DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline = {});
 
@@ -99,6 +105,8 @@ private:
     const AtlasImage& ImageOf(const Sprite& sprite, float unitsPerPixel);
     /// For a sprite shown at `unitsPerPixel` along each of its axes.
     const AtlasImage& ImageOf(const Sprite& sprite, Vec2 unitsPerPixel);
+    /// At the atlas's scale along each axis; none while foreseeing.
+    const AtlasImage& ImageAt(const Sprite& sprite, Vec2 scale);
     /// The scale along each axis at which the atlas is asked for a sprite shown at `unitsPerPixel`.
     Vec2 AtlasScale(Vec2 unitsPerPixel) const;
     void DrawRounded(const Rect& rect, RoundedShape shape, Color color);
