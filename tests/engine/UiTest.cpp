@@ -1,5 +1,6 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Sheet.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/Time.h"
@@ -308,6 +309,42 @@ TEST_F(Ui, FillOpacityAndMaskShowInThePicture)
     EXPECT_NEAR(picture.At({600, 360}).r, 0.5, 0.01);
     EXPECT_EQ(picture.At({680, 360}).r, 0);
     EXPECT_EQ(picture.At({500, 360}).r, 0);
+}
+
+TEST(Foresight, AForeseenViewShowsNothingWhileHiddenAndLooksTheSameWhenItShows)
+{
+    const Sheet sheet = Sheet::Parse("rings", R"svg(<svg data-units="1">
+        <defs><radialGradient id="rings"><stop stop-color="#f0c"/><stop offset="1" stop-color="#0c6"/></radialGradient></defs>
+        <svg id="disc" width="301" height="233"><ellipse cx="150" cy="116" rx="140" ry="110" fill="url(#rings)"/></svg>
+    </svg>)svg");
+    // The screenshots while the view is hidden and after it shows, foreseeing it or not.
+    const auto screenshots = [&](bool foreseeing) {
+        const auto build = [&](Scene& scene) {
+            SceneObject& canvas = scene.Add("Canvas");
+            canvas.Add<Canvas>();
+            SceneObject& view = canvas.AddChild("View").SetActive(false);
+            UiRect::Of(view).Sized(400, 300);
+            view.AddChild("Disc").Add<Image>(sheet.Find("disc"));
+            view.AddChild("Label").Add<Text>("Sign up", 40, White);
+            if (foreseeing)
+                canvas.Get<Canvas>()->foreseen.emplace_back(view);
+        };
+        Phone phone(EngineOptions{.scenes = {{"Form", build}}, .display = Display::Offscreen});
+        // A screenshot draws the frame again: each of these frames is looked at.
+        std::vector<std::vector<uint32_t>> pictures;
+        for (int frame = 0; frame < 4; ++frame) {
+            phone.Step();
+            pictures.push_back(phone.Screenshot().pixels);
+        }
+        phone.Object("Canvas/View").SetActive(true);
+        phone.Step();
+        pictures.push_back(phone.Screenshot().pixels);
+        return pictures;
+    };
+
+    const auto foreseen = screenshots(true);
+    EXPECT_TRUE(foreseen == screenshots(false));
+    EXPECT_FALSE(foreseen.front() == foreseen.back());
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "engine/draw/Painter.h"
 #include "engine/platform/Screen.h"
 
+#include <ranges>
 #include <tuple>
+#include <utility>
 
 namespace zelmo {
 
@@ -70,8 +72,33 @@ void Canvas::Draw(Painter& painter)
     const Painter::Scope scope(painter);
     if (screenOverlay)
         painter.Transform(ToScreen());
+    ForeseeHidden(painter);
     LayOut();
     UiRect::Of(Object()).Draw(painter);
+}
+
+void Canvas::ForeseeHidden(Painter& painter)
+{
+    if (painter.IsRehearsal()) {
+        rehearsed = true;
+        return;
+    }
+    // The first frame, and one that shows something new, waits for what it shows.
+    if (std::exchange(rehearsed, false) || ++framesDrawn == 1 || nextForeseen >= foreseen.size())
+        return;
+    if (SceneObject* object = foreseen[nextForeseen++]; object && !object->IsActive()) {
+        LayOut(object);
+        // The transforms are applied from the canvas down, as drawing applies them.
+        std::vector<Affine> toParents;
+        const UiRect* rect = &UiRect::Of(*object);
+        for (const UiRect* parent = rect->Parent(); parent; rect = parent, parent = parent->Parent())
+            toParents.push_back(rect->ToParent(*parent));
+        const Painter::Scope scope(painter);
+        painter.ForeseeOnly();
+        for (const Affine& toParent : toParents | std::views::reverse)
+            painter.Transform(toParent);
+        UiRect::Of(*object).Draw(painter);
+    }
 }
 
 void Canvas::OnEnable()

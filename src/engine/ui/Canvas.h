@@ -21,6 +21,11 @@ class Canvas final : public Renderer {
 public:
     Vec2 referenceSize;
     CanvasScaling scaling = CanvasScaling::Fit;
+    /// Objects of its tree that it shows later. While one is hidden, what it would show is made ahead, once
+    /// in the canvas's life, at the scale at which it would show: its sprites are rasterised off the main
+    /// thread and kept, so that its first showing, in this scene or a later one, only places them; its
+    /// texts, which are rasterised on the main thread, are placed, one object a frame.
+    std::vector<Ref<SceneObject>> foreseen;
 
     explicit Canvas(Vec2 referenceSize = {1280, 720});
 
@@ -45,6 +50,12 @@ private:
     void OnDisable() override;
 
     float PixelsPerUnit() const;
+    /// One a frame, from the canvas's second frame on, in frames that show nothing new.
+    void ForeseeHidden(Painter& painter);
+
+    int framesDrawn = 0;
+    size_t nextForeseen = 0;
+    bool rehearsed = false; ///< in this frame, before it is drawn
 
     Roster<Canvas> canvases;
 };
