@@ -1,6 +1,7 @@
 #include "shell/landing/Controller_Landing.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "shell/common/ErrorPopup.h"
 #include "shell/common/GameStarter.h"
 #include "shell/common/Games.h"
@@ -33,6 +34,18 @@ void Controller_Landing::OnStart()
     Get<GameStarter>()->OnFailed.Add(Errors(), &ErrorPopup::DisplayFailure);
     GotoState(States::Landing);
     findPrimaryState();
+    ForeseeViews();
+}
+
+/// Where they first showed, the board's pictures of the games took 5 to 13 ms to rasterise, and again at
+/// each return from a game, and the texts of the form to sign up 7 ms.
+void Controller_Landing::ForeseeViews() const
+{
+    SceneObject& board = At("ScrollView_GamesStatus");
+    std::vector<Ref<SceneObject>>& views = board.GetInParents<Canvas>()->foreseen;
+    views.emplace_back(board);
+    if (!authenticator->isLoggedIn())
+        views.emplace_back(At("ScrollView_Register"));
 }
 
 void Controller_Landing::Notify_StateBegan(const State& newState, const State*)

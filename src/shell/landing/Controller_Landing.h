@@ -38,6 +38,7 @@ public:
 private:
     void InitStates() override;
     void OnStart() override;
+    void ForeseeViews() const;
     void Notify_StateBegan(const State& newState, const State* oldState) override;
 
     void graphCompleted(const RequestOutcome& outcome);
