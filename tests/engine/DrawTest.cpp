@@ -5,14 +5,11 @@
 #include "engine/draw/Sheet.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/TextRenderer.h"
-#include "engine/draw/backend/SpriteArt.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/CountedArt.h"
 #include "support/Phone.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 namespace zelmo {
 namespace {
@@ -388,29 +385,6 @@ TEST(Atlas, ShowsALargeSpriteAgainFromWhatItKeptToTheSameBits)
     EXPECT_TRUE(phone.Screenshot().pixels == first.pixels);
 }
 
-/// A picture of rings of colour that counts how often it is rasterised.
-class CountedArt final : public SpriteArt {
-public:
-    CountedArt() : SpriteArt({.name = "rings", .size = {601, 533}, .pixelsPerUnit = 1}) {}
-
-    int Paints() const { return paints; }
-
-private:
-    void Paint(Bitmap& bitmap) const override
-    {
-        ++paints;
-        const Vec2 middle = Vec2(bitmap.width, bitmap.height) / 2.0F;
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) {
-                const auto ring = static_cast<uint32_t>(glm::length(Vec2(x, y) - middle)) % 256;
-                bitmap.Row(y)[x] = 0xFF000000 | ring << 16 | (255 - ring);
-            }
-        }
-    }
-
-    mutable std::atomic<int> paints = 0;
-};
-
 TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
 {
     // The screenshots of a scene that shows nothing, foreseeing the sprite or not, and of the scene that
@@ -433,11 +407,8 @@ TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
         };
         Phone phone(
             EngineOptions{.scenes = {{"Empty", empty}, {"Showing", showing}}, .display = Display::Offscreen});
-        // A thread holds the sprite until its raster is made and kept.
-        for (int frame = 0; frame < 10 || (foreseeing && sprite.Sharers() > 1 && frame < 5000); ++frame) {
-            phone.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        phone.Step(10);
+        StepUntilNoThreadHolds(phone, sprite, 1);
         const Bitmap before = phone.Screenshot();
         const int paintsBefore = art.Paints();
         SceneLoader::Load("Showing");

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "support/CountedArt.h"
 #include "support/Phone.h"
 
 #include <gmock/gmock.h>
@@ -317,34 +318,43 @@ TEST(Foresight, AForeseenViewShowsNothingWhileHiddenAndLooksTheSameWhenItShows)
         <defs><radialGradient id="rings"><stop stop-color="#f0c"/><stop offset="1" stop-color="#0c6"/></radialGradient></defs>
         <svg id="disc" width="301" height="233"><ellipse cx="150" cy="116" rx="140" ry="110" fill="url(#rings)"/></svg>
     </svg>)svg");
-    // The screenshots while the view is hidden and after it shows, foreseeing it or not.
-    const auto screenshots = [&](bool foreseeing) {
+    // The screenshots while the view is hidden and after it shows, foreseeing it or not, with how often its
+    // counted picture was rasterised before it showed and after.
+    const auto showings = [&](bool foreseeing) {
+        const Sprite counted(std::make_shared<const CountedArt>(Vec2(180, 120)));
         const auto build = [&](Scene& scene) {
             SceneObject& canvas = scene.Add("Canvas");
             canvas.Add<Canvas>();
             SceneObject& view = canvas.AddChild("View").SetActive(false);
             UiRect::Of(view).Sized(400, 300);
             view.AddChild("Disc").Add<Image>(sheet.Find("disc"));
+            view.AddChild("Rings").Add<Image>(counted);
             view.AddChild("Label").Add<Text>("Sign up", 40, White);
             if (foreseeing)
                 canvas.Get<Canvas>()->foreseen.emplace_back(view);
         };
         Phone phone(EngineOptions{.scenes = {{"Form", build}}, .display = Display::Offscreen});
+        const long sharers = counted.Sharers();
         // A screenshot draws the frame again: each of these frames is looked at.
         std::vector<std::vector<uint32_t>> pictures;
         for (int frame = 0; frame < 4; ++frame) {
             phone.Step();
             pictures.push_back(phone.Screenshot().pixels);
         }
+        StepUntilNoThreadHolds(phone, counted, sharers);
+        const int paintsBefore = dynamic_cast<const CountedArt&>(*counted.Art()).Paints();
         phone.Object("Canvas/View").SetActive(true);
         phone.Step();
         pictures.push_back(phone.Screenshot().pixels);
-        return pictures;
+        return std::tuple(pictures, paintsBefore, dynamic_cast<const CountedArt&>(*counted.Art()).Paints());
     };
 
-    const auto foreseen = screenshots(true);
-    EXPECT_TRUE(foreseen == screenshots(false));
+    const auto [foreseen, paintsAhead, paintsForeseeing] = showings(true);
+    const auto [notForeseen, paintsNotAhead, paints] = showings(false);
+    EXPECT_TRUE(foreseen == notForeseen);
     EXPECT_FALSE(foreseen.front() == foreseen.back());
+    EXPECT_EQ(std::tuple(paintsAhead, paintsForeseeing), std::tuple(1, 1));
+    EXPECT_EQ(std::tuple(paintsNotAhead, paints), std::tuple(0, 1));
 }
 
 } // namespace
