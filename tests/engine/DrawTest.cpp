@@ -123,6 +123,8 @@ TEST_F(Draw, ASpriteOffWholePixelsMixesTheTexelsAtItsSeams)
     // The flag turns from red to green in its middle, and from blue to red 20 pixels below its top.
     auto& flag = AddSprite("flag", {0, 0, 0});
     EXPECT_EQ(ColorsAt({{-1, 0}, {0, 0}, {-25, 30}, {-25, 29}}), "ff0000 00ff00 0000ff ff0000");
+    flag.Object().SetScale({-1, 1, 1});
+    EXPECT_EQ(ColorsAt({{-1, 0}, {0, 0}}), "00ff00 ff0000") << "mirrored on whole pixels";
 
     const struct {
         Vec3 position;
@@ -390,8 +392,8 @@ TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
     // The screenshots of a scene that shows nothing, foreseeing the sprite or not, and of the scene that
     // shows it after it, with how often it was rasterised before and after the second scene's first frame.
     const auto showings = [](bool foreseeing) {
-        const Sprite sprite(std::make_shared<const CountedArt>());
-        const auto& art = dynamic_cast<const CountedArt&>(*sprite.Art());
+        const auto art = std::make_shared<const CountedArt>();
+        const Sprite sprite(art);
         const auto empty = [&](Scene& scene) {
             scene.Add("Camera").Add<Camera>().orthographicSize = 360;
             if (!foreseeing)
@@ -410,10 +412,10 @@ TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
         phone.Step(10);
         StepUntilNoThreadHolds(phone, sprite, 1);
         const Bitmap before = phone.Screenshot();
-        const int paintsBefore = art.Paints();
+        const int paintsBefore = art->Paints();
         SceneLoader::Load("Showing");
         phone.Step();
-        return std::tuple(before.pixels, paintsBefore, phone.Screenshot().pixels, art.Paints());
+        return std::tuple(before.pixels, paintsBefore, phone.Screenshot().pixels, art->Paints());
     };
 
     const auto [emptyForeseeing, paintsAhead, shownForeseen, paintsForeseeing] = showings(true);

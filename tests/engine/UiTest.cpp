@@ -321,10 +321,12 @@ TEST(Foresight, AForeseenViewShowsNothingWhileHiddenAndLooksTheSameWhenItShows)
     // The screenshots while the view is hidden and after it shows, foreseeing it or not, with how often its
     // counted picture was rasterised before it showed and after.
     const auto showings = [&](bool foreseeing) {
-        const Sprite counted(std::make_shared<const CountedArt>(Vec2(180, 120)));
+        const auto art = std::make_shared<const CountedArt>(Vec2(180, 120));
+        const Sprite counted(art);
         const auto build = [&](Scene& scene) {
             SceneObject& canvas = scene.Add("Canvas");
-            canvas.Add<Canvas>();
+            // Twice as large on the screen as in the canvas.
+            canvas.Add<Canvas>(Vec2(640, 360));
             SceneObject& view = canvas.AddChild("View").SetActive(false);
             UiRect::Of(view).Sized(400, 300);
             view.AddChild("Disc").Add<Image>(sheet.Find("disc"));
@@ -342,11 +344,11 @@ TEST(Foresight, AForeseenViewShowsNothingWhileHiddenAndLooksTheSameWhenItShows)
             pictures.push_back(phone.Screenshot().pixels);
         }
         StepUntilNoThreadHolds(phone, counted, sharers);
-        const int paintsBefore = dynamic_cast<const CountedArt&>(*counted.Art()).Paints();
+        const int paintsBefore = art->Paints();
         phone.Object("Canvas/View").SetActive(true);
         phone.Step();
         pictures.push_back(phone.Screenshot().pixels);
-        return std::tuple(pictures, paintsBefore, dynamic_cast<const CountedArt&>(*counted.Art()).Paints());
+        return std::tuple(pictures, paintsBefore, art->Paints());
     };
 
     const auto [foreseen, paintsAhead, paintsForeseeing] = showings(true);

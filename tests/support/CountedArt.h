@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/draw/Bitmap.h"
 #include "engine/draw/backend/SpriteArt.h"
+#include "engine/scene/Math.h"
+#include "support/Phone.h"
 
 #include <atomic>
 #include <chrono>
@@ -37,8 +40,7 @@ private:
 
 /// Steps until no thread holds the sprite any more than when this was called, as one that rasterises and
 /// keeps it does until it is done, or until `most` frames have passed.
-template <class Phone>
-void StepUntilNoThreadHolds(Phone& phone, const Sprite& sprite, long sharers, int most = 5000)
+inline void StepUntilNoThreadHolds(Phone& phone, const Sprite& sprite, long sharers, int most = 5000)
 {
     for (int frame = 0; frame < most && sprite.Sharers() > sharers; ++frame) {
         phone.Step();

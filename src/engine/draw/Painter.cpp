@@ -195,7 +195,7 @@ void Painter::FillRect(const Rect& rect, Color color)
 
 void Painter::FillPolygon(const std::vector<Vec2>& corners, Color color)
 {
-    if (corners.size() < 3 || state.transform.IsFlat() || rehearsal || state.foreseeing)
+    if (corners.size() < 3 || state.transform.IsFlat() || !Draws())
         return;
 
     std::vector<Vertex> body;
@@ -307,14 +307,13 @@ void Painter::DrawFilled(const Sprite& sprite, const Rect& rect, FillFrom from, 
 
 void Painter::Foresee(const Sprite& sprite, const Rect& rect)
 {
-    // A rehearsal gathers what its frame waits for, which comes first.
-    if (!sprite || rehearsal)
+    if (!sprite)
         return;
     const Vec2 unitsPerPixel = glm::abs(rect.Size()) / sprite.PixelSize();
     // Written so that a sprite of no pixels, whose division gives no number, is passed over too.
     if (!(unitsPerPixel.x > 0 && unitsPerPixel.y > 0 && std::isfinite(unitsPerPixel.x + unitsPerPixel.y)))
         return;
-    gpu.atlas.Foresee(*sprite.Art(), AtlasScale(unitsPerPixel));
+    ForeseeAt(sprite, AtlasScale(unitsPerPixel));
 }
 
 void Painter::DrawText(const TextLayout& text, const Rect& box, Color color, const TextOutline& outline)
@@ -404,10 +403,15 @@ const AtlasImage& Painter::ImageAt(const Sprite& sprite, Vec2 scale)
 {
     if (!state.foreseeing)
         return gpu.atlas.Near(*sprite.Art(), scale);
+    ForeseeAt(sprite, scale);
+    return NoImage;
+}
+
+void Painter::ForeseeAt(const Sprite& sprite, Vec2 scale)
+{
     // A rehearsal gathers what its frame waits for, which comes first.
     if (!rehearsal)
         gpu.atlas.Foresee(*sprite.Art(), scale);
-    return NoImage;
 }
 
 Vec2 Painter::AtlasScale(Vec2 unitsPerPixel) const
@@ -454,7 +458,7 @@ void Painter::DrawImage(const AtlasImage& image, const Rect& rect, const Rect& p
 void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Color color, bool opaque,
                        Vec2 textureSize)
 {
-    if (rehearsal || state.foreseeing)
+    if (!Draws())
         return;
     const auto packed = Packed(color);
     std::array<Vertex, 4> corners;
@@ -483,7 +487,7 @@ void Painter::DrawQuad(Material material, const Rect& rect, const Rect& uv, Colo
 
 void Painter::DrawTriangle(Material material, const Mesh& mesh, size_t first, const Rect& uv, Color color)
 {
-    if (rehearsal || state.foreseeing)
+    if (!Draws())
         return;
     std::array<Vertex, 3> corners;
     for (size_t i = 0; i < corners.size(); ++i) {

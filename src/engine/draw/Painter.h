@@ -107,6 +107,9 @@ private:
     const AtlasImage& ImageOf(const Sprite& sprite, Vec2 unitsPerPixel);
     /// At the atlas's scale along each axis; none while foreseeing.
     const AtlasImage& ImageAt(const Sprite& sprite, Vec2 scale);
+    void ForeseeAt(const Sprite& sprite, Vec2 scale);
+    /// Neither in a rehearsal nor while foreseeing.
+    bool Draws() const { return !rehearsal && !state.foreseeing; }
     /// The scale along each axis at which the atlas is asked for a sprite shown at `unitsPerPixel`.
     Vec2 AtlasScale(Vec2 unitsPerPixel) const;
     void DrawRounded(const Rect& rect, RoundedShape shape, Color color);

@@ -83,8 +83,10 @@ void Canvas::ForeseeHidden(Painter& painter)
         rehearsed = true;
         return;
     }
-    // The first frame, and one that shows something new, waits for what it shows.
-    if (std::exchange(rehearsed, false) || ++framesDrawn == 1 || nextForeseen >= foreseen.size())
+    // The first frame drawn, and one that shows something new, waits for what it shows. (Only a canvas over
+    // the screen is rehearsed when something new shows in it.)
+    if (nextForeseen >= foreseen.size() || std::exchange(rehearsed, false) ||
+        !std::exchange(drawnBefore, true))
         return;
     if (SceneObject* object = foreseen[nextForeseen++]; object && !object->IsActive()) {
         LayOut(object);

@@ -50,10 +50,10 @@ private:
     void OnDisable() override;
 
     float PixelsPerUnit() const;
-    /// One a frame, from the canvas's second frame on, in frames that show nothing new.
+    /// One a frame, from the second frame that draws the canvas on, in frames that show nothing new.
     void ForeseeHidden(Painter& painter);
 
-    int framesDrawn = 0;
+    bool drawnBefore = false; ///< outside a rehearsal
     size_t nextForeseen = 0;
     bool rehearsed = false; ///< in this frame, before it is drawn
 

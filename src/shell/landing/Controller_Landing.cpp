@@ -41,11 +41,13 @@ void Controller_Landing::OnStart()
 /// each return from a game, and the texts of the form to sign up 7 ms.
 void Controller_Landing::ForeseeViews() const
 {
-    SceneObject& board = At("ScrollView_GamesStatus");
-    std::vector<Ref<SceneObject>>& views = board.GetInParents<Canvas>()->foreseen;
-    views.emplace_back(board);
+    const auto foresee = [](SceneObject& view) {
+        if (Canvas* canvas = view.GetInParents<Canvas>())
+            canvas->foreseen.emplace_back(view);
+    };
+    foresee(At("ScrollView_GamesStatus"));
     if (!authenticator->isLoggedIn())
-        views.emplace_back(At("ScrollView_Register"));
+        foresee(At("ScrollView_Register"));
 }
 
 void Controller_Landing::Notify_StateBegan(const State& newState, const State*)

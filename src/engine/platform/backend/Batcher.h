@@ -45,7 +45,8 @@ public:
     /// on centre, so that the nearest texel gives what blending the four nearest would.
     void Add(const Material& material, std::span<const Vertex> corners, bool onTexels = false);
     void Flush();
-    /// Draws one pixel of the framebuffer with each shading, blended and not, sampling `texture` in each way.
+    /// Draws one pixel of the framebuffer with each shading, blended and not, sampling `texture`, and for the
+    /// shadings of the atlas's images also at the nearest texel.
     /// The driver makes its code for a program and a blend state when it first draws with them; this does it
     /// before any frame needs them.
     void WarmUp(unsigned framebuffer, unsigned texture);
