@@ -12,11 +12,12 @@ namespace zelmo {
 namespace {
 
 constexpr int PageSide = 1024;
+constexpr size_t PageBytes = size_t{PageSide} * PageSide * sizeof(uint32_t);
 constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
 constexpr float LargestImageSide = 4000;
 constexpr size_t MemoryBudget = 160 << 20;
-/// Within a scene the atlas may grow by a quarter over what it held when it last let go of something, and
-/// to no less than this.
+/// Within a scene the atlas may make a quarter as many shared pages again as it held when it last let go of
+/// something, one at least, and grow to no less than this.
 constexpr size_t LeastSceneBudget = 32 << 20;
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
@@ -55,6 +56,11 @@ Vec2 NextStep(Vec2 scale)
 float Area(Vec2 scale)
 {
     return scale.x * scale.y;
+}
+
+bool IsShared(const AtlasPage& page)
+{
+    return page.Pixels().width == PageSide && page.Pixels().height == PageSide;
 }
 
 bool HasPageOfItsOwn(const AtlasImage& image)
@@ -463,8 +469,7 @@ void Atlas::Drop(std::list<AtlasPage>::iterator page)
     std::erase_if(images, [&](const auto& entry) { return entry.second.page == &*page; });
     std::erase(staged, &*page);
     // A shared page that goes is as good as a new one, and costs nothing to make.
-    const bool shared = page->Pixels().width == PageSide && page->Pixels().height == PageSide;
-    if (shared && spare.empty() && Bytes() - page->Bytes() <= SpareWithin) {
+    if (IsShared(*page) && spare.empty() && Bytes() - page->Bytes() <= SpareWithin) {
         page->Clear();
         spare.splice(spare.end(), pages, page);
     } else {
@@ -511,7 +516,17 @@ void Atlas::MoveOffLeavingPages()
         MoveOffPage(kept, lightest.base());
     }
     if (std::ranges::none_of(pages, &AtlasPage::leaving))
-        sceneBudget = std::max(LeastSceneBudget, Bytes() / 4 * 5);
+        sceneBudget = SceneBudget();
+}
+
+size_t Atlas::SceneBudget() const
+{
+    const auto sharedPages = static_cast<size_t>(std::ranges::count_if(pages, IsShared));
+    const size_t newPages = std::max<size_t>(1, (sharedPages + 2) / 4);
+    // Half a page short of the last new page: a budget of a quarter more bytes fell within a few kilobytes of
+    // a whole page in the longest level, and whether it held a page more was decided by the small pages of
+    // the images that a frame had just made.
+    return std::max(LeastSceneBudget, Bytes() + newPages * PageBytes - PageBytes / 2);
 }
 
 size_t Atlas::BytesKeptOn(const AtlasPage& page) const
