@@ -493,6 +493,46 @@ TEST(Atlas, GathersWhatANewSceneStillDrawsOntoFewerPages)
     EXPECT_EQ(frame.At(middle + Vec2(200, 0)), Green);
 }
 
+TEST(Atlas, GathersAtTheSamePageWhetherOrNotAFrameMadeASmallImage)
+{
+    // Each filler takes a shared page, and the backdrop a page of its own of a little more than one.
+    std::string svg = "<svg data-units='1'><svg id='backdrop' width='1100' height='1000'/>"
+                      "<svg id='small' width='200' height='100'/>";
+    constexpr int Fillers = 9;
+    for (int filler = 0; filler < Fillers; ++filler)
+        svg += fmt::format("<svg id='filler{}' width='900' height='900'/>", filler);
+    const Sheet sheet = Sheet::Parse("pages", svg + "</svg>");
+
+    // Six fillers stay, and a seventh changes twice: the atlas makes two pages more than it held after the
+    // first frame. The small image, made or not in the frame after, gets a page of its own in that frame.
+    const auto bytesAfter = [&](bool smallShown) {
+        SpriteRenderer* changing = nullptr;
+        SpriteRenderer* small = nullptr;
+        const auto build = [&](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            scene.Add("Backdrop").Add<SpriteRenderer>(sheet.Find("backdrop"));
+            for (int filler = 0; filler < Fillers - 3; ++filler)
+                scene.Add(fmt::format("Filler{}", filler))
+                    .Add<SpriteRenderer>(sheet.Find(fmt::format("filler{}", filler)));
+            changing = &scene.Add("Changing").Add<SpriteRenderer>(sheet.Find("filler6"));
+            small = &scene.Add("Small").Add<SpriteRenderer>(sheet.Find("small"));
+            small->SetEnabled(false);
+        };
+        Phone phone(EngineOptions{.scenes = {{"Pages", build}}, .display = Display::Offscreen});
+        phone.frameSeconds = 2;
+        phone.Step();
+        for (const char* next : {"filler7", "filler8"}) {
+            changing->sprite = sheet.Find(next);
+            phone.Step();
+        }
+        small->SetEnabled(smallShown);
+        phone.Step(5);
+        return Graphics::Current().TextureBytes();
+    };
+
+    EXPECT_EQ(bytesAfter(true), bytesAfter(false));
+}
+
 TEST(Zoom, SharpensASpriteWithoutHoldingUpTheFrame)
 {
     const auto build = [](Scene& scene) {
