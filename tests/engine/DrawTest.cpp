@@ -496,33 +496,36 @@ TEST(Atlas, GathersWhatANewSceneStillDrawsOntoFewerPages)
 TEST(Atlas, GathersAtTheSamePageWhetherOrNotAFrameMadeASmallImage)
 {
     // Each filler takes a shared page, and the backdrop a page of its own of a little more than one.
+    constexpr int Fillers = 9;
+    constexpr int Staying = 6;
     std::string svg = "<svg data-units='1'><svg id='backdrop' width='1100' height='1000'/>"
                       "<svg id='small' width='200' height='100'/>";
-    constexpr int Fillers = 9;
     for (int filler = 0; filler < Fillers; ++filler)
         svg += fmt::format("<svg id='filler{}' width='900' height='900'/>", filler);
     const Sheet sheet = Sheet::Parse("pages", svg + "</svg>");
 
     // Six fillers stay, and a seventh changes twice: the atlas makes two pages more than it held after the
-    // first frame. The small image, made or not in the frame after, gets a page of its own in that frame.
+    // first frame, and gathers what it drew in the last few seconds. The small image, made or not in the
+    // frame after, gets a page of its own in that frame.
     const auto bytesAfter = [&](bool smallShown) {
         SpriteRenderer* changing = nullptr;
         SpriteRenderer* small = nullptr;
         const auto build = [&](Scene& scene) {
             scene.Add("Camera").Add<Camera>().orthographicSize = 360;
             scene.Add("Backdrop").Add<SpriteRenderer>(sheet.Find("backdrop"));
-            for (int filler = 0; filler < Fillers - 3; ++filler)
+            for (int filler = 0; filler < Staying; ++filler)
                 scene.Add(fmt::format("Filler{}", filler))
                     .Add<SpriteRenderer>(sheet.Find(fmt::format("filler{}", filler)));
-            changing = &scene.Add("Changing").Add<SpriteRenderer>(sheet.Find("filler6"));
+            changing =
+                &scene.Add("Changing").Add<SpriteRenderer>(sheet.Find(fmt::format("filler{}", Staying)));
             small = &scene.Add("Small").Add<SpriteRenderer>(sheet.Find("small"));
             small->SetEnabled(false);
         };
         Phone phone(EngineOptions{.scenes = {{"Pages", build}}, .display = Display::Offscreen});
         phone.frameSeconds = 2;
         phone.Step();
-        for (const char* next : {"filler7", "filler8"}) {
-            changing->sprite = sheet.Find(next);
+        for (int next = Staying + 1; next < Fillers; ++next) {
+            changing->sprite = sheet.Find(fmt::format("filler{}", next));
             phone.Step();
         }
         small->SetEnabled(smallShown);
@@ -530,7 +533,13 @@ TEST(Atlas, GathersAtTheSamePageWhetherOrNotAFrameMadeASmallImage)
         return Graphics::Current().TextureBytes();
     };
 
-    EXPECT_EQ(bytesAfter(true), bytesAfter(false));
+    // The first changing filler, drawn only in the first frame, has gone either way: eight shared pages are
+    // left, and the small image has found room on one of them.
+    constexpr size_t SharedPage = 1024 * 1024 * 4;
+    constexpr size_t BackdropPage = (1100 + 2) * (1000 + 2) * 4;
+    const size_t shown = bytesAfter(true);
+    EXPECT_EQ(shown, bytesAfter(false));
+    EXPECT_EQ(shown, 8 * SharedPage + BackdropPage);
 }
 
 TEST(Zoom, SharpensASpriteWithoutHoldingUpTheFrame)

@@ -16,9 +16,11 @@ constexpr size_t PageBytes = size_t{PageSide} * PageSide * sizeof(uint32_t);
 constexpr int LargestSharedSide = 1000; ///< larger images get a page of their own
 constexpr float LargestImageSide = 4000;
 constexpr size_t MemoryBudget = 160 << 20;
-/// Within a scene the atlas may make a quarter as many shared pages again as it held when it last let go of
-/// something, one at least, and grow to no less than this.
-constexpr size_t LeastSceneBudget = 32 << 20;
+/// Within a scene the atlas may make a quarter as many shared pages again as it held when it last gathered,
+/// one at least, and grow to no less than this. The bytes count, so a page of its own spends the budget too.
+/// Budgets end half a page short of a whole page, so that the small pages of the images that a frame has just
+/// made do not decide whether the atlas gathers.
+constexpr size_t LeastSceneBudget = 8 * PageBytes + PageBytes / 2;
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
 constexpr double RecentSeconds = 3;
@@ -138,6 +140,8 @@ void Atlas::BeginFrame(bool patientFrame, double seconds)
         foreseen.clear();
     }
     SettleStaged();
+    if (std::exchange(budgetDue, false))
+        sceneBudget = SceneBudget();
     LimitKeptRasters();
     jobs.remove_if([this](Job& job) {
         const bool ready = IsReady(job.raster);
@@ -515,17 +519,15 @@ void Atlas::MoveOffLeavingPages()
         std::vector<std::pair<uint64_t, AtlasImage>> kept = KeptOn(*lightest);
         MoveOffPage(kept, lightest.base());
     }
+    // The budget is set once the images of this frame have left their staged pages.
     if (std::ranges::none_of(pages, &AtlasPage::leaving))
-        sceneBudget = SceneBudget();
+        budgetDue = true;
 }
 
 size_t Atlas::SceneBudget() const
 {
     const auto sharedPages = static_cast<size_t>(std::ranges::count_if(pages, IsShared));
-    const size_t newPages = std::max<size_t>(1, (sharedPages + 2) / 4);
-    // Half a page short of the last new page: a budget of a quarter more bytes fell within a few kilobytes of
-    // a whole page in the longest level, and whether it held a page more was decided by the small pages of
-    // the images that a frame had just made.
+    const size_t newPages = std::max<size_t>(1, (sharedPages + 2) / 4); // a quarter, to the nearest
     return std::max(LeastSceneBudget, Bytes() + newPages * PageBytes - PageBytes / 2);
 }
 

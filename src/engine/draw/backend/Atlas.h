@@ -19,8 +19,8 @@ namespace zelmo {
 /// too much memory, the pages of least use are dropped; what is still needed is then rasterised again. It
 /// holds what the scene on the screen draws: from the end of a new scene's first frame on, what the scene
 /// drew is gathered onto as few pages as hold it, a page a frame, and the rest is dropped; later in the
-/// scene, once the atlas has made a quarter as many pages again, so is what has not been drawn for a few
-/// seconds. An image that it returns is valid until the frame ends.
+/// scene, once the atlas has made a quarter as many shared pages again, so is what has not been drawn for a
+/// few seconds. An image that it returns is valid until the frame ends.
 class Atlas {
 public:
     Atlas() = default;
@@ -116,7 +116,8 @@ private:
     void KeepDrawnSince(uint64_t firstFrame);
     /// Moves on with the gathering that `KeepDrawnSince` began.
     void MoveOffLeavingPages();
-    /// The bytes that the atlas may hold before it gathers again, from what it holds now.
+    /// The bytes that the atlas may hold before it gathers again, from what it holds now that a gathering has
+    /// ended and the images staged in its last frame have settled.
     size_t SceneBudget() const;
     std::vector<std::pair<uint64_t, AtlasImage>> KeptOn(const AtlasPage& page) const;
     size_t BytesKeptOn(const AtlasPage& page) const;
@@ -158,6 +159,7 @@ private:
     std::deque<std::pair<double, uint64_t>> recentFrames; ///< the seconds and numbers of the latest frames
     uint64_t recentSince = 0;                             ///< the first frame of the last few seconds
     size_t sceneBudget = 0;                               ///< bytes
+    bool budgetDue = false; ///< a gathering has ended, and the next frame sets the budget
 };
 
 } // namespace zelmo
