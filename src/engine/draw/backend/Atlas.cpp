@@ -20,7 +20,7 @@ constexpr size_t MemoryBudget = 160 << 20;
 /// one at least, and grow to no less than this. The bytes count, so a page of its own spends the budget too.
 /// Budgets end half a page short of a whole page, so that the small pages of the images that a frame has just
 /// made do not decide whether the atlas gathers.
-constexpr size_t LeastSceneBudget = 8 * PageBytes + PageBytes / 2;
+constexpr size_t LeastSceneBudget = 8 * PageBytes - PageBytes / 2;
 /// Once the scene's budget is spent, what was not drawn for this long is let go of: a level shows new art as
 /// it goes on, and what it showed a while ago mostly does not come back.
 constexpr double RecentSeconds = 3;
