@@ -410,7 +410,8 @@ TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
         Phone phone(
             EngineOptions{.scenes = {{"Empty", empty}, {"Showing", showing}}, .display = Display::Offscreen});
         phone.Step(10);
-        StepUntilNoThreadHolds(phone, sprite, 1);
+        // Besides the thread's, the test holds two: `art` and `sprite`.
+        StepUntilNoThreadHolds(phone, sprite, 2);
         const Bitmap before = phone.Screenshot();
         const int paintsBefore = art->Paints();
         SceneLoader::Load("Showing");
@@ -424,6 +425,43 @@ TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
     EXPECT_TRUE(shownForeseen == shown);
     EXPECT_EQ(std::tuple(paintsAhead, paintsForeseeing), std::tuple(1, 1));
     EXPECT_EQ(std::tuple(paintsNotAhead, paints), std::tuple(0, 1));
+}
+
+TEST(Atlas, AForeseenTextIsPlacedAheadAndItsFirstShowingLooksTheSame)
+{
+    // The atlas's bytes once a scene that shows nothing has foreseen a text, or not, and the first frame of
+    // the text's showing later in the scene.
+    const auto showings = [](bool foreseeing) {
+        const TextLayout text("Foreseen", {.size = 60});
+        bool shown = false;
+        const auto build = [&](Scene& scene) {
+            scene.Add("Camera").Add<Camera>().orthographicSize = 360;
+            scene.Add("Sketch").Add<Sketch>([&](Painter& painter) {
+                if (!shown && !foreseeing)
+                    return;
+                if (!shown)
+                    painter.ForeseeOnly();
+                painter.DrawText(text, Rect::Around(Vec2(0), Vec2(500, 100)), Red,
+                                 {.width = 4, .color = Green});
+            });
+        };
+        Phone phone(EngineOptions{.scenes = {{"Sketch", build}}, .display = Display::Offscreen});
+        // The text is made on another thread, and placed in a frame after.
+        for (int frame = 0; frame < 500 && (frame < 10 || Graphics::Current().TextureBytes() == 0); ++frame) {
+            phone.Step();
+            if (foreseeing)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const size_t bytes = Graphics::Current().TextureBytes();
+        shown = true;
+        return std::pair(bytes, phone.Screenshot().pixels);
+    };
+
+    const auto [bytesForeseeing, shownForeseen] = showings(true);
+    const auto [bytes, shown] = showings(false);
+    EXPECT_EQ(bytes, 0U);
+    EXPECT_GT(bytesForeseeing, 0U);
+    EXPECT_TRUE(shownForeseen == shown);
 }
 
 TEST(Atlas, LetsGoWithinASceneOfWhatWasNotDrawnForAFewSeconds)

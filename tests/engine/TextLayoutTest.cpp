@@ -1,8 +1,11 @@
 #include "engine/draw/TextLayout.h"
 #include "engine/draw/ArabicShaping.h"
 #include "engine/draw/TextRenderer.h"
+#include "engine/draw/backend/TextBlock.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace zelmo {
 namespace {
@@ -101,6 +104,41 @@ TEST(TextLayout, HasGlyphsForEveryScriptAndSurvivesBrokenText)
          {"Größe", "Привет", "مرحبا", "שלום", "नमस्ते", "你好", "こんにちは", "bad \xFF\xC3"})
         EXPECT_EQ(TextLayout(text, {}).MissingGlyphs(), 0) << text;
     EXPECT_EQ(TextLayout("a\U0010FFF0", {}).MissingGlyphs(), 1);
+}
+
+/// The pixels that are not transparent in the left half of a bitmap, and in its right half.
+std::pair<int, int> InkInHalves(const Bitmap& bitmap)
+{
+    std::pair<int, int> ink;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.Row(y)[x] != 0)
+                ++(2 * x < bitmap.width ? ink.first : ink.second);
+        }
+    }
+    return ink;
+}
+
+TEST(TextLine, AnotherThreadRastersALineToTheSameBitsWithAllItsLetters)
+{
+    // Letters all alike: each half of the line holds as much ink, far from where it begins.
+    const TextLayout layout(std::string(24, 'W'), {.size = 30});
+    const TextLine& line = layout.Block().Lines().front();
+    for (const float outlineWidth : {0.0F, 6.0F}) {
+        for (const float scale : {0.25F, 1.5F}) {
+            const TextLine::Art art(line, outlineWidth);
+            const std::function<Raster()> work = art.ThreadWork(Vec2(scale));
+            Raster elsewhere;
+            std::thread([&] { elsewhere = work(); }).join();
+            const Raster here = art.Rasterise(scale);
+
+            EXPECT_TRUE(elsewhere.bitmap.pixels == here.bitmap.pixels) << outlineWidth << " at " << scale;
+            EXPECT_EQ(elsewhere.covers, here.covers);
+            const auto [left, right] = InkInHalves(here.bitmap);
+            EXPECT_GT(left, 0);
+            EXPECT_NEAR(right, left, left / 20) << outlineWidth << " at " << scale;
+        }
+    }
 }
 
 TEST(ArabicShaping, JoinsLettersAndReversesEachLineOnce)

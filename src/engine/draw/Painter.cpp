@@ -346,6 +346,15 @@ void Painter::DrawTextLine(const TextLine& line, float outlineWidth, Color color
     const TextLine::Art art(line, outlineWidth);
     const float scale = state.transform.LargestScale();
     const bool atRest = line.HoldsScale(scale, gpu.atlas.Frame());
+    if (state.foreseeing) {
+        if (rehearsal)
+            return;
+        if (atRest)
+            gpu.atlas.ForeseeExact(art, scale);
+        else
+            gpu.atlas.Foresee(art, Vec2(scale));
+        return;
+    }
     if (atRest && state.transform.IsUpright())
         state.transform.origin = glm::round(state.transform.origin);
     const AtlasImage& image = atRest ? gpu.atlas.Exact(art, scale) : gpu.atlas.Near(art, scale);

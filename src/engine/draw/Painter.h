@@ -88,8 +88,9 @@ public:
     /// a later scene that draws it there does not wait for it.
     void Foresee(const Sprite& sprite, const Rect& rect);
 
-    /// From here on nothing is drawn, whether it would show or not, for what a later frame shows: sprites are
-    /// foreseen, and texts and rounded shapes, which are rasterised on this thread, are placed now.
+    /// From here on nothing is drawn, whether it would show or not, for what a later frame shows: sprites and
+    /// texts are foreseen, and rounded shapes, which are rasterised on this thread, are placed now. A text
+    /// is placed once another thread has made it.
     void ForeseeOnly() { state.foreseeing = true; }
     bool IsRehearsal() const { return rehearsal; }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <functional>
 
 namespace zelmo {
 
@@ -32,8 +32,11 @@ public:
     virtual Raster RasteriseStretched(Vec2 scale) const { return Rasterise(std::max(scale.x, scale.y)); }
     /// The scale beyond which it gets no sharper, or is not worth the memory.
     virtual float LargestScale() const { return 6; }
-    /// Itself, if it may be rasterised on another thread.
-    virtual std::shared_ptr<const Artwork> ShareWithThread() const { return nullptr; }
+    /// Whether another thread may rasterise it, through `ThreadWork`.
+    virtual bool HasThreadWork() const { return false; }
+    /// What `RasteriseStretched` would do at `scale`, as work that any thread may do: it holds all it needs.
+    /// Only for an artwork that has such work.
+    virtual std::function<Raster()> ThreadWork(Vec2 /*scale*/) const { return {}; }
 
     /// Its lowest 16 bits are clear, for variants of one artwork, and so is its highest.
     static uint64_t NewKey();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -138,17 +139,20 @@ void Atlas::BeginFrame(bool patientFrame, double seconds)
     if (std::exchange(sceneChanged, false)) {
         sceneFirstFrame = frame;
         foreseen.clear();
+        foreseenJobs.clear();
     }
     SettleStaged();
     if (std::exchange(budgetDue, false))
         sceneBudget = SceneBudget();
     LimitKeptRasters();
-    jobs.remove_if([this](Job& job) {
+    const auto placeIfReady = [this](Job& job) {
         const bool ready = IsReady(job.raster);
         if (ready)
             Store(job.key, job.scale, job.raster.get());
         return ready;
-    });
+    };
+    jobs.remove_if(placeIfReady);
+    foreseenJobs.remove_if(placeIfReady);
     drawing = true;
 }
 
@@ -179,7 +183,7 @@ void Atlas::EndFrame()
 
     if (!HasRoomForSpare())
         spare.clear();
-    else if (lastBusyFrame != frame && frame != sceneFirstFrame && jobs.empty() &&
+    else if (lastBusyFrame != frame && frame != sceneFirstFrame && jobs.empty() && foreseenJobs.empty() &&
              std::ranges::none_of(pages, &AtlasPage::leaving))
         MakeSparePage();
 }
@@ -213,43 +217,71 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
 
     AtlasImage* standIn =
         Smallest(artwork.Key(), shown / UnnoticedReduction, Vec2(std::numeric_limits<float>::max()));
-    std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
-    if (shared && standIn && !patient) {
-        RasteriseLater(std::move(shared), step);
+    if (artwork.HasThreadWork() && standIn && !patient) {
+        RasteriseLater(artwork, step);
         return Use(*standIn);
     }
-    if (std::shared_ptr<const PackedRaster> kept = FindKeptRaster(artwork.Key(), step)) {
-        if (rehearsing)
-            return Note(artwork.Key(), step, [&] { return OnUnpackers(std::move(kept)); });
-        return Use(Store(artwork.Key(), step, kept->Unpack()));
-    }
-    if (shared && rehearsing)
-        return Note(artwork.Key(), step, [&] { return OnRasteriser(std::move(shared), step); });
-    return Use(Store(artwork.Key(), step, artwork.RasteriseStretched(step)));
+    return Make(artwork, step, [&] { return artwork.RasteriseStretched(step); });
 }
 
 void Atlas::Foresee(const Artwork& artwork, Vec2 scale)
 {
     const auto [shown, least, step] = ScalesFor(artwork, scale);
-    const uint64_t key = artwork.Key();
-    // Once a scene: a kept raster that is let go of again is not made again and again.
-    if (!foreseen.emplace(key, step.x, step.y).second || Smallest(key, least, shown * UnnoticedReduction) ||
-        std::ranges::any_of(keptRasters, IsOf(key, step)))
-        return;
-    std::shared_ptr<const Artwork> shared = artwork.ShareWithThread();
-    if (!shared)
-        return;
-
-    KeepPackedLater(key, step, [shared = std::move(shared), step] {
-        return std::make_shared<const PackedRaster>(shared->RasteriseStretched(step));
-    });
+    KeepAhead(artwork, step, least, shown * UnnoticedReduction);
 }
 
 const AtlasImage& Atlas::Exact(const Artwork& artwork, float scale)
 {
     const Vec2 limited(Limited(artwork, scale));
-    AtlasImage* image = Smallest(artwork.Key(), limited / SameScale, limited * SameScale);
-    return Use(image ? *image : Store(artwork.Key(), limited, artwork.Rasterise(limited.x)));
+    if (AtlasImage* image = Smallest(artwork.Key(), limited / SameScale, limited * SameScale))
+        return Use(*image);
+    // One still being made is not waited for: it waits behind what other frames need.
+    const auto job = std::ranges::find_if(foreseenJobs, IsOf(artwork.Key(), limited));
+    if (job != foreseenJobs.end()) {
+        std::optional<Raster> raster;
+        if (IsReady(job->raster))
+            raster = job->raster.get();
+        foreseenJobs.erase(job);
+        if (raster)
+            return Use(Store(artwork.Key(), limited, std::move(*raster)));
+    }
+    return Make(artwork, limited, [&] { return artwork.Rasterise(limited.x); });
+}
+
+void Atlas::ForeseeExact(const Artwork& artwork, float scale)
+{
+    const Vec2 limited(Limited(artwork, scale));
+    const uint64_t key = artwork.Key();
+    if (!artwork.HasThreadWork() || !foreseen.emplace(key, limited.x, limited.y).second ||
+        Smallest(key, limited / SameScale, limited * SameScale))
+        return;
+    foreseenJobs.push_back({key, limited, OnRasteriser(artwork.ThreadWork(limited), false)});
+}
+
+const AtlasImage& Atlas::Make(const Artwork& artwork, Vec2 scale,
+                              const std::function<Raster()>& rasteriseHere)
+{
+    const uint64_t key = artwork.Key();
+    if (std::shared_ptr<const PackedRaster> kept = FindKeptRaster(key, scale)) {
+        if (rehearsing)
+            return Note(key, scale, [&] { return OnUnpackers(std::move(kept)); });
+        return Use(Store(key, scale, kept->Unpack()));
+    }
+    if (artwork.HasThreadWork() && rehearsing)
+        return Note(key, scale, [&] { return OnRasteriser(artwork.ThreadWork(scale)); });
+    return Use(Store(key, scale, rasteriseHere()));
+}
+
+void Atlas::KeepAhead(const Artwork& artwork, Vec2 scale, Vec2 leastScale, Vec2 mostScale)
+{
+    const uint64_t key = artwork.Key();
+    // Once a scene: a kept raster that is let go of again is not made again and again.
+    if (!artwork.HasThreadWork() || !foreseen.emplace(key, scale.x, scale.y).second ||
+        Smallest(key, leastScale, mostScale) || std::ranges::any_of(keptRasters, IsOf(key, scale)))
+        return;
+    KeepPackedLater(key, scale, [work = artwork.ThreadWork(scale)] {
+        return std::make_shared<const PackedRaster>(work());
+    });
 }
 
 size_t Atlas::Bytes() const
@@ -273,12 +305,12 @@ AtlasImage* Atlas::Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale)
     return best;
 }
 
-void Atlas::RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale)
+void Atlas::RasteriseLater(const Artwork& artwork, Vec2 scale)
 {
-    const uint64_t key = artwork->Key();
+    const uint64_t key = artwork.Key();
     if (jobs.size() >= MaxJobs || std::ranges::find(jobs, key, &Job::key) != jobs.end())
         return;
-    jobs.push_back({key, scale, OnRasteriser(std::move(artwork), scale)});
+    jobs.push_back({key, scale, OnRasteriser(artwork.ThreadWork(scale))});
 }
 
 AtlasImage& Atlas::Store(uint64_t key, Vec2 scale, Raster raster)
@@ -413,12 +445,10 @@ const AtlasImage& Atlas::Note(uint64_t key, Vec2 scale, const std::function<std:
     return Nothing;
 }
 
-std::future<Raster> Atlas::OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale)
+std::future<Raster> Atlas::OnRasteriser(std::function<Raster()> work, bool awaited)
 {
     auto done = std::make_shared<std::promise<Raster>>();
-    Queue({[artwork = std::move(artwork), scale, done] {
-        Keep(*done, [&] { return artwork->RasteriseStretched(scale); });
-    }});
+    Queue({[work = std::move(work), done] { Keep(*done, work); }}, awaited);
     return done->get_future();
 }
 

@@ -53,6 +53,10 @@ public:
     void Foresee(const Artwork& artwork, Vec2 scale);
     /// An image whose pixels match the screen's one to one.
     const AtlasImage& Exact(const Artwork& artwork, float scale);
+    /// Rasterises the artwork at what `Exact` would make for `scale`, on one of the threads, queued after the
+    /// rasters that frames wait for, and places the image once it is made: when it shows later in the scene,
+    /// it is there. Once a scene for each artwork and scale.
+    void ForeseeExact(const Artwork& artwork, float scale);
 
     /// Makes the next page that will be needed, if there is room for it. At the end of a frame, only one that
     /// placed no image, made no page and waits for no raster: making one costs the software driver 3 to 7 ms,
@@ -80,7 +84,12 @@ private:
     static Scales ScalesFor(const Artwork& artwork, Vec2 scale);
     /// The image with the fewest pixels whose scale lies between the two along each axis.
     AtlasImage* Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale);
-    void RasteriseLater(std::shared_ptr<const Artwork> artwork, Vec2 scale);
+    void RasteriseLater(const Artwork& artwork, Vec2 scale);
+    /// Makes an image at `scale` from the raster kept of it, or on the threads in a rehearsal, or here.
+    const AtlasImage& Make(const Artwork& artwork, Vec2 scale, const std::function<Raster()>& rasteriseHere);
+    /// Has a raster made and kept at `scale`, unless the scene did so already or an image between the two
+    /// scales is there.
+    void KeepAhead(const Artwork& artwork, Vec2 scale, Vec2 leastScale, Vec2 mostScale);
     /// Packs a large raster on a rasteriser's thread and keeps it, as a later scene may show it again at the
     /// same scale.
     void KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster);
@@ -88,8 +97,9 @@ private:
     void KeepPackedLater(uint64_t key, Vec2 scale, std::function<std::shared_ptr<const PackedRaster>()> pack);
     std::shared_ptr<const PackedRaster> FindKeptRaster(uint64_t key, Vec2 scale);
     void LimitKeptRasters();
-    /// A raster that one of a few threads will make, in the order asked for.
-    std::future<Raster> OnRasteriser(std::shared_ptr<const Artwork> artwork, Vec2 scale);
+    /// A raster that one of a few threads will make, in the order asked for, after those awaited if it is
+    /// not.
+    std::future<Raster> OnRasteriser(std::function<Raster()> work, bool awaited = true);
     /// A raster that a few threads unpack at once.
     std::future<Raster> OnUnpackers(std::shared_ptr<const PackedRaster> packed);
     /// Hands tasks to the rasterisers' threads. Those that nobody waits for, such as packing a raster to
@@ -132,6 +142,7 @@ private:
     std::set<std::tuple<uint64_t, float, float>> foreseen;
     std::unordered_multimap<uint64_t, AtlasImage> images;
     std::list<Job> jobs;
+    std::list<Job> foreseenJobs; ///< for `Exact`, placed once made
     std::vector<Job> noted;
     /// Sprites to rasterise, and rasters to pack and unpack, wait for at most a few threads, which share the
     /// cores and the allocator's arenas with the main thread.

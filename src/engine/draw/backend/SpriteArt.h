@@ -3,6 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/backend/Artwork.h"
 
+#include <memory>
 #include <string>
 
 namespace zelmo {
@@ -25,7 +26,12 @@ public:
 
     uint64_t Key() const final { return key; }
     Vec2 Size() const final { return shape.size; }
-    std::shared_ptr<const Artwork> ShareWithThread() const final { return shared_from_this(); }
+    bool HasThreadWork() const final { return true; }
+    /// The work holds the picture, as a thread that is still rasterising it does.
+    std::function<Raster()> ThreadWork(Vec2 scale) const final
+    {
+        return [art = shared_from_this(), scale] { return art->RasteriseStretched(scale); };
+    }
 
     Raster Rasterise(float scale) const final { return RasteriseStretched(Vec2(scale)); }
     bool Stretches() const final { return true; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace zelmo {
@@ -82,26 +83,64 @@ float TextLine::Art::OutlineWidth() const
     return outlineSteps / OutlineStepsPerUnit;
 }
 
+struct TextLine::Art::Letters {
+    Rect pixels; ///< of the raster, in the line's lengths times the scale, y up
+    float scale;
+    float outlineWidth;
+    std::shared_ptr<const cairo_path_t> path; ///< in the raster's pixels, y down
+};
+
 Raster TextLine::Art::Rasterise(float scale) const
+{
+    return Fill(LettersAt(scale));
+}
+
+std::function<Raster()> TextLine::Art::ThreadWork(Vec2 scale) const
+{
+    return [letters = LettersAt(std::max(scale.x, scale.y))] { return Fill(letters); };
+}
+
+TextLine::Art::Letters TextLine::Art::LettersAt(float scale) const
 {
     // Whole pixels from the origin, so that the baseline is sharp, and a transparent one all round.
     const Rect pixels{glm::floor((line.ink.min - OutlineWidth()) * scale) - 1.0F,
                       glm::ceil((line.ink.max + OutlineWidth()) * scale) + 1.0F};
-    Bitmap bitmap(static_cast<int>(pixels.Size().x), static_cast<int>(pixels.Size().y));
 
-    const CairoContext context = ContextOn(bitmap);
+    // Cairo leaves out of a path the letters that lie outside the surface, so it is made over one of the
+    // raster's size, but of one channel.
+    const Vec2 size = pixels.Size();
+    const CairoSurface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(size.x), static_cast<int>(size.y)));
+    const CairoContext context(cairo_create(surface.get()));
     cairo_t* cairo = context.get();
     cairo_translate(cairo, -pixels.min.x, pixels.max.y);
     cairo_scale(cairo, scale, scale);
-    cairo_set_source_rgb(cairo, 1, 1, 1);
     pango_cairo_layout_line_path(cairo, line.line);
-    if (outlineSteps > 0) {
-        cairo_set_line_width(cairo, 2 * OutlineWidth());
+    // Cairo keeps a path in pixels, and gives it as it keeps it once the scaling is undone.
+    cairo_identity_matrix(cairo);
+    return {pixels, scale, OutlineWidth(),
+            std::shared_ptr<const cairo_path_t>(cairo_copy_path(cairo), cairo_path_destroy)};
+}
+
+Raster TextLine::Art::Fill(const Letters& letters)
+{
+    const Vec2 size = letters.pixels.Size();
+    Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+
+    const CairoContext context = ContextOn(bitmap);
+    cairo_t* cairo = context.get();
+    cairo_append_path(cairo, letters.path.get());
+    // The outline's pen is drawn at the letters' scale.
+    cairo_translate(cairo, -letters.pixels.min.x, letters.pixels.max.y);
+    cairo_scale(cairo, letters.scale, letters.scale);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    if (letters.outlineWidth > 0) {
+        cairo_set_line_width(cairo, 2 * letters.outlineWidth);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cairo);
     }
     cairo_fill(cairo);
-    return {std::move(bitmap), {pixels.min / scale, pixels.max / scale}};
+    return {std::move(bitmap), {letters.pixels.min / letters.scale, letters.pixels.max / letters.scale}};
 }
 
 } // namespace zelmo

@@ -42,9 +42,18 @@ public:
         Vec2 Size() const override { return line.ink.Size() + 2 * OutlineWidth(); }
         Raster Rasterise(float scale) const override;
         float LargestScale() const override { return 16; }
+        /// Pango's fonts and layouts are for this thread alone, so the letters' path is made here, and
+        /// another thread fills it.
+        bool HasThreadWork() const override { return true; }
+        std::function<Raster()> ThreadWork(Vec2 scale) const override;
 
     private:
+        struct Letters;
+
         float OutlineWidth() const;
+        /// The path of the letters, grown by the outline, in the pixels of a raster at `scale`.
+        Letters LettersAt(float scale) const;
+        static Raster Fill(const Letters& letters);
 
         const TextLine& line;
         uint16_t outlineSteps;
