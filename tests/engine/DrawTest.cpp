@@ -429,8 +429,8 @@ TEST(Atlas, AForeseenSpriteIsRasterisedAheadOnceAndItsFirstShowingLooksTheSame)
 
 TEST(Atlas, AForeseenTextIsPlacedAheadAndItsFirstShowingLooksTheSame)
 {
-    // The atlas's bytes once a scene that shows nothing has foreseen a text, or not, and the first frame of
-    // the text's showing later in the scene.
+    // The atlas's bytes once a scene that shows nothing has foreseen a text, or not, and after the first
+    // frame of the text's showing later in the scene, with a screenshot of that frame.
     const auto showings = [](bool foreseeing) {
         const TextLayout text("Foreseen", {.size = 60});
         bool shown = false;
@@ -446,21 +446,23 @@ TEST(Atlas, AForeseenTextIsPlacedAheadAndItsFirstShowingLooksTheSame)
             });
         };
         Phone phone(EngineOptions{.scenes = {{"Sketch", build}}, .display = Display::Offscreen});
+        phone.Step(10);
         // The text is made on another thread, and placed in a frame after.
-        for (int frame = 0; frame < 500 && (frame < 10 || Graphics::Current().TextureBytes() == 0); ++frame) {
+        for (int frame = 0; foreseeing && frame < 500 && Graphics::Current().TextureBytes() == 0; ++frame) {
             phone.Step();
-            if (foreseeing)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        const size_t bytes = Graphics::Current().TextureBytes();
+        const size_t bytesAhead = Graphics::Current().TextureBytes();
         shown = true;
-        return std::pair(bytes, phone.Screenshot().pixels);
+        const Bitmap first = phone.Screenshot();
+        return std::tuple(bytesAhead, first.pixels, Graphics::Current().TextureBytes());
     };
 
-    const auto [bytesForeseeing, shownForeseen] = showings(true);
-    const auto [bytes, shown] = showings(false);
-    EXPECT_EQ(bytes, 0U);
-    EXPECT_GT(bytesForeseeing, 0U);
+    const auto [bytesAheadForeseeing, shownForeseen, bytesForeseeing] = showings(true);
+    const auto [bytesAhead, shown, bytes] = showings(false);
+    EXPECT_EQ(bytesAhead, 0U);
+    EXPECT_GT(bytesAheadForeseeing, 0U);
+    EXPECT_EQ(bytesForeseeing, bytesAheadForeseeing) << "the showing found what was foreseen";
     EXPECT_TRUE(shownForeseen == shown);
 }
 

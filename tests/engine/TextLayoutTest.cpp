@@ -121,16 +121,17 @@ std::pair<int, int> InkInHalves(const Bitmap& bitmap)
 
 TEST(TextLine, AnotherThreadRastersALineToTheSameBitsWithAllItsLetters)
 {
-    // Letters all alike: each half of the line holds as much ink, far from where it begins.
-    const TextLayout layout(std::string(24, 'W'), {.size = 30});
-    const TextLine& line = layout.Block().Lines().front();
     for (const float outlineWidth : {0.0F, 6.0F}) {
         for (const float scale : {0.25F, 1.5F}) {
-            const TextLine::Art art(line, outlineWidth);
+            // Letters all alike: each half of the line holds as much ink, far from where it begins.
+            auto layout = std::make_unique<TextLayout>(std::string(24, 'W'), TextStyle{.size = 30});
+            const TextLine::Art art(layout->Block().Lines().front(), outlineWidth);
+            const Raster here = art.Rasterise(scale);
             const std::function<Raster()> work = art.ThreadWork(Vec2(scale));
+            // The work holds all it needs, without the line.
+            layout.reset();
             Raster elsewhere;
             std::thread([&] { elsewhere = work(); }).join();
-            const Raster here = art.Rasterise(scale);
 
             EXPECT_TRUE(elsewhere.bitmap.pixels == here.bitmap.pixels) << outlineWidth << " at " << scale;
             EXPECT_EQ(elsewhere.covers, here.covers);

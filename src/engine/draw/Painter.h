@@ -90,7 +90,7 @@ public:
 
     /// From here on nothing is drawn, whether it would show or not, for what a later frame shows: sprites and
     /// texts are foreseen, and rounded shapes, which are rasterised on this thread, are placed now. A text
-    /// is placed once another thread has made it.
+    /// at rest is placed once another thread has made it.
     void ForeseeOnly() { state.foreseeing = true; }
     bool IsRehearsal() const { return rehearsal; }
 

@@ -37,6 +37,9 @@ public:
     /// What `RasteriseStretched` would do at `scale`, as work that any thread may do: it holds all it needs.
     /// Only for an artwork that has such work.
     virtual std::function<Raster()> ThreadWork(Vec2 /*scale*/) const { return {}; }
+    /// Whether an image of it at an older scale may stand in while another thread makes the one at a new
+    /// scale. Only for an artwork that has thread work.
+    virtual bool MayStandIn() const { return false; }
 
     /// Its lowest 16 bits are clear, for variants of one artwork, and so is its highest.
     static uint64_t NewKey();

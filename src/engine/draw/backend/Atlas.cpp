@@ -55,6 +55,12 @@ Vec2 NextStep(Vec2 scale)
     return glm::exp2(glm::ceil(glm::log2(scale) * StepsPerDoubling) / StepsPerDoubling);
 }
 
+/// Along each axis.
+bool IsBetween(Vec2 scale, Vec2 least, Vec2 most)
+{
+    return glm::all(glm::greaterThanEqual(scale, least)) && glm::all(glm::lessThanEqual(scale, most));
+}
+
 /// Bitmap pixels to one of the artwork's.
 float Area(Vec2 scale)
 {
@@ -145,14 +151,20 @@ void Atlas::BeginFrame(bool patientFrame, double seconds)
     if (std::exchange(budgetDue, false))
         sceneBudget = SceneBudget();
     LimitKeptRasters();
-    const auto placeIfReady = [this](Job& job) {
+    jobs.remove_if([this](Job& job) {
         const bool ready = IsReady(job.raster);
         if (ready)
             Store(job.key, job.scale, job.raster.get());
         return ready;
-    };
-    jobs.remove_if(placeIfReady);
-    foreseenJobs.remove_if(placeIfReady);
+    });
+    foreseenJobs.remove_if([this](Job& job) {
+        if (!IsReady(job.raster))
+            return false;
+        // The scene may have drawn it in the meantime. It counts as drawn, as it will be soon.
+        if (!ExactImage(job.key, job.scale))
+            Use(Store(job.key, job.scale, job.raster.get()));
+        return true;
+    });
     drawing = true;
 }
 
@@ -217,7 +229,7 @@ const AtlasImage& Atlas::Near(const Artwork& artwork, Vec2 scale)
 
     AtlasImage* standIn =
         Smallest(artwork.Key(), shown / UnnoticedReduction, Vec2(std::numeric_limits<float>::max()));
-    if (artwork.HasThreadWork() && standIn && !patient) {
+    if (artwork.MayStandIn() && standIn && !patient) {
         RasteriseLater(artwork, step);
         return Use(*standIn);
     }
@@ -233,29 +245,50 @@ void Atlas::Foresee(const Artwork& artwork, Vec2 scale)
 const AtlasImage& Atlas::Exact(const Artwork& artwork, float scale)
 {
     const Vec2 limited(Limited(artwork, scale));
-    if (AtlasImage* image = Smallest(artwork.Key(), limited / SameScale, limited * SameScale))
+    const uint64_t key = artwork.Key();
+    if (AtlasImage* image = ExactImage(key, limited))
         return Use(*image);
-    // One still being made is not waited for: it waits behind what other frames need.
-    const auto job = std::ranges::find_if(foreseenJobs, IsOf(artwork.Key(), limited));
-    if (job != foreseenJobs.end()) {
-        std::optional<Raster> raster;
-        if (IsReady(job->raster))
-            raster = job->raster.get();
-        foreseenJobs.erase(job);
-        if (raster)
-            return Use(Store(artwork.Key(), limited, std::move(*raster)));
-    }
+    if (std::optional<Raster> foreseenRaster = TakeForeseenRaster(key, limited))
+        return Use(Store(key, limited, std::move(*foreseenRaster)));
     return Make(artwork, limited, [&] { return artwork.Rasterise(limited.x); });
 }
 
 void Atlas::ForeseeExact(const Artwork& artwork, float scale)
 {
+    if (!artwork.HasThreadWork()) {
+        Exact(artwork, scale);
+        return;
+    }
     const Vec2 limited(Limited(artwork, scale));
     const uint64_t key = artwork.Key();
-    if (!artwork.HasThreadWork() || !foreseen.emplace(key, limited.x, limited.y).second ||
-        Smallest(key, limited / SameScale, limited * SameScale))
+    if (AtlasImage* image = ExactImage(key, limited)) {
+        Use(*image);
+        return;
+    }
+    if (!foreseen.emplace(key, limited.x, limited.y).second ||
+        std::ranges::any_of(keptRasters, IsOf(key, limited)))
         return;
     foreseenJobs.push_back({key, limited, OnRasteriser(artwork.ThreadWork(limited), false)});
+}
+
+AtlasImage* Atlas::ExactImage(uint64_t key, Vec2 scale)
+{
+    return Smallest(key, scale / SameScale, scale * SameScale);
+}
+
+std::optional<Raster> Atlas::TakeForeseenRaster(uint64_t key, Vec2 scale)
+{
+    const auto job = std::ranges::find_if(foreseenJobs, [&](const Job& each) {
+        return each.key == key && IsBetween(each.scale, scale / SameScale, scale * SameScale);
+    });
+    if (job == foreseenJobs.end())
+        return std::nullopt;
+    // One still being made is not waited for: it waits behind what other frames need.
+    std::optional<Raster> raster;
+    if (IsReady(job->raster))
+        raster = job->raster.get();
+    foreseenJobs.erase(job);
+    return raster;
 }
 
 const AtlasImage& Atlas::Make(const Artwork& artwork, Vec2 scale,
@@ -297,9 +330,7 @@ AtlasImage* Atlas::Smallest(uint64_t key, Vec2 leastScale, Vec2 mostScale)
     AtlasImage* best = nullptr;
     for (auto [entry, end] = images.equal_range(key); entry != end; ++entry) {
         AtlasImage& image = entry->second;
-        const bool fits = glm::all(glm::greaterThanEqual(image.scale, leastScale)) &&
-                          glm::all(glm::lessThanEqual(image.scale, mostScale));
-        if (fits && (!best || Area(image.scale) < Area(best->scale)))
+        if (IsBetween(image.scale, leastScale, mostScale) && (!best || Area(image.scale) < Area(best->scale)))
             best = &image;
     }
     return best;

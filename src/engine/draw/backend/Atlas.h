@@ -7,7 +7,9 @@
 #include <functional>
 #include <future>
 #include <list>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -26,7 +28,7 @@ public:
     Atlas() = default;
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
-    /// Waits for the sprites that its threads are still rasterising.
+    /// Waits for what its threads are still rasterising.
     ~Atlas();
 
     /// In a patient frame every image is as sharp as it should be. Otherwise one whose scale has changed is
@@ -37,8 +39,9 @@ public:
     /// The next frame is the first of a new scene.
     void SceneChanged() { sceneChanged = true; }
 
-    /// Until `EndRehearsal`, a sprite that would be rasterised is started on one of a few threads, and an
-    /// empty image is returned. At the end, all are placed before the frame draws anything.
+    /// Until `EndRehearsal`, an artwork that would be rasterised is started on one of a few threads if it has
+    /// work for them, and an empty image is returned. At the end, all are placed before the frame draws
+    /// anything.
     void BeginRehearsal();
     void EndRehearsal();
 
@@ -55,7 +58,7 @@ public:
     const AtlasImage& Exact(const Artwork& artwork, float scale);
     /// Rasterises the artwork at what `Exact` would make for `scale`, on one of the threads, queued after the
     /// rasters that frames wait for, and places the image once it is made: when it shows later in the scene,
-    /// it is there. Once a scene for each artwork and scale.
+    /// it is there. Once a scene for each artwork and scale. One without work for the threads is placed now.
     void ForeseeExact(const Artwork& artwork, float scale);
 
     /// Makes the next page that will be needed, if there is room for it. At the end of a frame, only one that
@@ -90,6 +93,10 @@ private:
     /// Has a raster made and kept at `scale`, unless the scene did so already or an image between the two
     /// scales is there.
     void KeepAhead(const Artwork& artwork, Vec2 scale, Vec2 leastScale, Vec2 mostScale);
+    /// The image that `Exact` looks for.
+    AtlasImage* ExactImage(uint64_t key, Vec2 scale);
+    /// The raster of a foreseen image at that scale, if it is made; one still being made is let go of.
+    std::optional<Raster> TakeForeseenRaster(uint64_t key, Vec2 scale);
     /// Packs a large raster on a rasteriser's thread and keeps it, as a later scene may show it again at the
     /// same scale.
     void KeepLargeRaster(uint64_t key, Vec2 scale, Raster raster);
@@ -144,7 +151,7 @@ private:
     std::list<Job> jobs;
     std::list<Job> foreseenJobs; ///< for `Exact`, placed once made
     std::vector<Job> noted;
-    /// Sprites to rasterise, and rasters to pack and unpack, wait for at most a few threads, which share the
+    /// Artworks to rasterise, and rasters to pack and unpack, wait for at most a few threads, which share the
     /// cores and the allocator's arenas with the main thread.
     std::mutex waitingMutex;
     std::deque<std::function<void()>> waiting;

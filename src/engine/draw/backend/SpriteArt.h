@@ -27,6 +27,8 @@ public:
     uint64_t Key() const final { return key; }
     Vec2 Size() const final { return shape.size; }
     bool HasThreadWork() const final { return true; }
+    /// A zoomed sprite is shown at its old scale for a frame or two rather than stutter.
+    bool MayStandIn() const final { return true; }
     /// The work holds the picture, as a thread that is still rasterising it does.
     std::function<Raster()> ThreadWork(Vec2 scale) const final
     {
