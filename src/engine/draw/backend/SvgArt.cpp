@@ -1,6 +1,7 @@
 #include "engine/draw/backend/SvgArt.h"
 
 #include "engine/draw/backend/Cairo.h"
+#include "engine/draw/backend/Fingerprint.h"
 #include "engine/platform/Log.h"
 
 #include <fmt/format.h>
@@ -60,22 +61,6 @@ std::string StandaloneElement(pugi::xml_node element)
     sprite.append_attribute("overflow") = "visible";
     return TextOf(sprite);
 }
-
-/// A hash of a sequence of parts, which tells sequences apart by their order too.
-struct Fingerprint {
-    uint64_t value = 0;
-
-    void Add(uint64_t part)
-    {
-        constexpr uint64_t Odd = 0x9E3779B97F4A7C15;
-        value = (std::rotl(value, 23) ^ part) * Odd;
-    }
-    void Add(std::string_view part)
-    {
-        Add(part.size());
-        Add(std::hash<std::string_view>{}(part));
-    }
-};
 
 /// One thread that packs the sprites of the sheets read, one after the other, while there are any.
 class Packer {

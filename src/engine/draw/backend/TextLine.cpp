@@ -1,12 +1,14 @@
 #include "engine/draw/backend/TextLine.h"
 
 #include "engine/draw/backend/Cairo.h"
+#include "engine/draw/backend/Fingerprint.h"
 
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace zelmo {
@@ -17,6 +19,28 @@ constexpr float OutlineStepsPerUnit = 4;
 float FromPango(int length)
 {
     return static_cast<float>(length) / PANGO_SCALE;
+}
+
+/// Tells apart lines whose letters look different: their fonts, glyphs and where each lies. A text made
+/// again, such as a score that comes back or a word that each customer says, then finds its images in the
+/// atlas.
+uint64_t KeyOfGlyphs(const PangoLayoutLine& line)
+{
+    Fingerprint fingerprint;
+    for (const GSList* each = line.runs; each; each = each->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(each->data);
+        const Owned<PangoFontDescription, pango_font_description_free> font(
+            pango_font_describe(run.item->analysis.font));
+        fingerprint.Add(pango_font_description_hash(font.get()));
+        for (const int offset : {run.y_offset, run.start_x_offset, run.end_x_offset})
+            fingerprint.Add(static_cast<uint32_t>(offset));
+        for (const PangoGlyphInfo& glyph : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
+            fingerprint.Add(glyph.glyph);
+            for (const int length : {glyph.geometry.width, glyph.geometry.x_offset, glyph.geometry.y_offset})
+                fingerprint.Add(static_cast<uint32_t>(length));
+        }
+    }
+    return Artwork::KeyFor(fingerprint.value);
 }
 
 } // namespace
@@ -62,6 +86,14 @@ size_t TextLine::IndexAt(float x) const
     const char* text = pango_layout_get_text(layout.get());
     const auto offset = g_utf8_offset_to_pointer(text + index, charactersOn) - (text + firstIndex);
     return std::min(range.begin + std::max<ptrdiff_t>(offset, 0), range.end);
+}
+
+uint64_t TextLine::Key() const
+{
+    // Not every line that is laid out is drawn: a text that shrinks to fit is laid out at several sizes.
+    if (key == 0)
+        key = KeyOfGlyphs(*line);
+    return key;
 }
 
 bool TextLine::HoldsScale(float scale, uint64_t frame) const

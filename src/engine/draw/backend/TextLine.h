@@ -30,6 +30,8 @@ public:
     float CaretAt(size_t index) const;
     size_t IndexAt(float x) const;
 
+    /// The same for lines of the same letters, which look the same.
+    uint64_t Key() const;
     /// Notes the scale at which the line is drawn, and tells whether it was the same in the frame before.
     bool HoldsScale(float scale, uint64_t frame) const;
 
@@ -38,7 +40,7 @@ public:
     public:
         Art(const TextLine& line, float outlineWidth);
 
-        uint64_t Key() const override { return line.key + outlineSteps; }
+        uint64_t Key() const override { return line.Key() + outlineSteps; }
         Vec2 Size() const override { return line.ink.Size() + 2 * OutlineWidth(); }
         Raster Rasterise(float scale) const override;
         float LargestScale() const override { return 16; }
@@ -66,7 +68,7 @@ private:
     int firstIndex; ///< where `range.begin` is in Pango's text
     float width;
     Rect ink;
-    uint64_t key = Artwork::NewKey();
+    mutable uint64_t key = 0; ///< the same for lines of the same letters, once it is known
     mutable uint64_t lastFrame = 0;
     mutable float lastScale = 0;
     mutable float scaleBefore = 0; ///< in the frame before `lastFrame`; 0 if there was none
