@@ -144,21 +144,26 @@ TEST(TextLine, AnotherThreadRastersALineToTheSameBitsWithAllItsLetters)
 
 TEST(TextLine, OnlyLinesOfTheSameLettersLookAlikeToTheAtlas)
 {
-    const auto key = [](std::string_view text, TextStyle style, size_t line = 0, float outlineWidth = 0) {
+    // A line's key, and its raster, which must be the same wherever the key is.
+    const auto keyAndRaster = [](std::string_view text, TextStyle style, size_t line = 0,
+                                 float outlineWidth = 0) {
         const TextLayout layout(text, style);
-        return TextLine::Art(layout.Block().Lines().at(line), outlineWidth).Key();
+        const TextLine::Art art(layout.Block().Lines().at(line), outlineWidth);
+        const Raster raster = art.Rasterise(1.5F);
+        return std::tuple(art.Key(), raster.bitmap.pixels, raster.covers);
     };
+    const auto key = [&](auto... arguments) { return std::get<0>(keyAndRaster(arguments...)); };
     const TextStyle style{.size = 20};
-    const uint64_t score = key("2.09", style);
+    const auto score = keyAndRaster("2.09", style);
 
     // Every text is shaped at one size and scaled, and a line of a wrapped paragraph is like any other.
-    EXPECT_EQ(key("2.09", style), score);
-    EXPECT_EQ(key("2.09", {.size = 45}), score);
-    EXPECT_EQ(key("one 2.09", {.size = 20, .wrapWidth = 60}, 1), score);
-    for (const uint64_t other :
-         {key("2.06", style), key("20.9", style), key("2.09", {.size = 20, .weight = FontWeight::Bold}),
-          key("2.09", style, 0, 2)})
-        EXPECT_NE(other, score);
+    EXPECT_TRUE(keyAndRaster("2.09", style) == score);
+    EXPECT_TRUE(keyAndRaster("2.09", {.size = 45}) == score);
+    EXPECT_TRUE(keyAndRaster("one 2.09", {.size = 20, .wrapWidth = 60}, 1) == score);
+    for (const uint64_t other : {key("2.06", style), key("20.9", style),
+                                 key("2.09", TextStyle{.size = 20, .weight = FontWeight::Bold}),
+                                 key("2.09", style, size_t{0}, 2.0F)})
+        EXPECT_NE(other, std::get<0>(score));
 }
 
 TEST(ArabicShaping, JoinsLettersAndReversesEachLineOnce)

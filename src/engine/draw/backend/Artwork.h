@@ -44,8 +44,10 @@ public:
     /// Its lowest 16 bits are clear, for variants of one artwork, and so is its highest.
     static uint64_t NewKey();
     /// A key like `NewKey`'s that stays the same for the same fingerprint, for art that is made again as it
-    /// was, such as a sheet read anew: the atlas then finds what it made of it before. The fingerprint must
-    /// tell apart everything that rasterises differently. The few bytes of each are kept until the end.
+    /// was, such as a sheet read anew or a text laid out again: the atlas then finds what it made of it
+    /// before. The fingerprint must tell apart everything that rasterises differently. The few bytes of each
+    /// are kept for the fingerprints of many thousand artworks; past that, all are forgotten, and what comes
+    /// again gets a new key and is rasterised once more.
     static uint64_t KeyFor(uint64_t fingerprint);
 };
 

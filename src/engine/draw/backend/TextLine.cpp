@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace zelmo {
@@ -21,18 +22,27 @@ float FromPango(int length)
     return static_cast<float>(length) / PANGO_SCALE;
 }
 
+/// The font's whole description, such as "Quicksand Medium Bold 64px".
+std::string DescriptionOf(PangoFont* font)
+{
+    if (!font)
+        return {};
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+    const Owned<char, g_free> text(pango_font_description_to_string(description.get()));
+    return text.get();
+}
+
 /// Tells apart lines whose letters look different: their fonts, glyphs and where each lies. A text made
 /// again, such as a score that comes back or a word that each customer says, then finds its images in the
-/// atlas.
+/// atlas. Lines carry no attributes, such as underlines, that draw more than the glyphs.
 uint64_t KeyOfGlyphs(const PangoLayoutLine& line)
 {
     Fingerprint fingerprint;
+    fingerprint.Add("a line of text");
     for (const GSList* each = line.runs; each; each = each->next) {
         const auto& run = *static_cast<const PangoGlyphItem*>(each->data);
-        const Owned<PangoFontDescription, pango_font_description_free> font(
-            pango_font_describe(run.item->analysis.font));
-        fingerprint.Add(pango_font_description_hash(font.get()));
-        for (const int offset : {run.y_offset, run.start_x_offset, run.end_x_offset})
+        fingerprint.Add(DescriptionOf(run.item->analysis.font));
+        for (const int offset : {run.y_offset, run.start_x_offset, run.end_x_offset, run.glyphs->num_glyphs})
             fingerprint.Add(static_cast<uint32_t>(offset));
         for (const PangoGlyphInfo& glyph : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
             fingerprint.Add(glyph.glyph);
